@@ -1,0 +1,95 @@
+#include "game/webservice/career_profile.h"
+
+#include <utility>
+
+#include "game/webservice/profile_json.h"
+
+namespace kovalt {
+namespace {
+
+// The one list of the record's JSON fields, for reading and writing.
+template <typename Profile, typename Visitor>
+void VisitFields(Profile& profile, Visitor& visit) {
+    visit("CurrentLevel", profile.CurrentLevel);
+    visit("HighestLevel", profile.HighestLevel);
+    visit("BestHitStreak", profile.BestHitStreak);
+    visit("LittleLeagueHits", profile.LittleLeagueHits);
+    visit("HighSchoolHits", profile.HighSchoolHits);
+    visit("CollegeHits", profile.CollegeHits);
+    visit("MinorsHits", profile.MinorsHits);
+    visit("MajorsHits", profile.MajorsHits);
+    visit("BattleWins", profile.BattleWins);
+    visit("AgentPowerCount", profile.AgentPowerCount);
+    visit("BalkPowerCount", profile.BalkPowerCount);
+    visit("ScoutedPowerCount", profile.ScoutedPowerCount);
+    visit("TopProspectPowerCount", profile.TopProspectPowerCount);
+    visit("TwentyTenVisionPowerCount", profile.TwentyTenVisionPowerCount);
+}
+
+std::shared_ptr<CareerProfile>& InstanceSlot() {
+    static std::shared_ptr<CareerProfile> instance;
+    return instance;
+}
+
+std::unique_ptr<CareerProfile::UpdatedEvent>& EventSlot() {
+    static auto event = std::make_unique<CareerProfile::UpdatedEvent>();
+    return event;
+}
+
+}  // namespace
+
+std::shared_ptr<CareerProfile> CareerProfile::Create() {
+    auto profile = std::make_shared<CareerProfile>();
+    InstanceSlot() = profile;
+    return profile;
+}
+
+std::shared_ptr<CareerProfile> CareerProfile::Instance() { return InstanceSlot(); }
+
+void CareerProfile::SetInstance(std::shared_ptr<CareerProfile> profile) {
+    InstanceSlot() = std::move(profile);
+}
+
+CareerProfile::UpdatedEvent& CareerProfile::OnProfileUpdated() { return *EventSlot(); }
+
+void CareerProfile::ResetForTests() {
+    InstanceSlot().reset();
+    EventSlot() = std::make_unique<UpdatedEvent>();
+}
+
+bool CareerProfile::UpdateProfile(std::string_view careerJson, std::string& error) {
+    auto parsed = FromJson(careerJson, error);
+    if (!parsed) return false;
+    // This is usually Instance itself: keep it alive past its replacement,
+    // since it is the sender of the raise below.
+    auto keepAlive = weak_from_this().lock();
+    SetInstance(std::make_shared<CareerProfile>(std::move(*parsed)));
+    OnProfileUpdated().Raise(*this, CareerProfileUpdatedEventArgs(*this));
+    return true;
+}
+
+void CareerProfile::UpdateDisplays() {
+    auto keepAlive = weak_from_this().lock();
+    OnProfileUpdated().Raise(*this, CareerProfileUpdatedEventArgs(*this));
+}
+
+std::optional<CareerProfile> CareerProfile::FromJson(std::string_view text, std::string& error) {
+    auto object = profile_json::ParseObject(text, error);
+    if (!object) return std::nullopt;
+    CareerProfile profile;
+    profile_json::Reader reader(*object);
+    VisitFields(profile, reader);
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return std::nullopt;
+    }
+    return profile;
+}
+
+std::string CareerProfile::ToJson() const {
+    profile_json::Writer writer;
+    VisitFields(*this, writer);
+    return writer.Text();
+}
+
+}  // namespace kovalt

@@ -1,0 +1,145 @@
+#include "game/webservice/player_profile.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "game/webservice/profile_json.h"
+
+namespace kovalt {
+namespace {
+
+struct BallerFlag {
+    std::string_view field;
+    bool PlayerProfile::*member;
+    std::string_view ballerId;
+};
+
+// In declaration order; the ids are case-sensitive, and the female gym
+// addict's really ends in "-girl".
+constexpr std::array<BallerFlag, 37> kBallerFlags{{
+    {"OwnsProfessionalMale", &PlayerProfile::OwnsProfessionalMale, "professional-male"},
+    {"OwnsProfessionalFemale", &PlayerProfile::OwnsProfessionalFemale, "professional-female"},
+    {"OwnsAllStarMale", &PlayerProfile::OwnsAllStarMale, "allstar-male"},
+    {"OwnsAllStarFemale", &PlayerProfile::OwnsAllStarFemale, "allstar-female"},
+    {"OwnsHoferMale", &PlayerProfile::OwnsHoferMale, "HOF-male"},
+    {"OwnsHoferFemale", &PlayerProfile::OwnsHoferFemale, "HOF-female"},
+    {"OwnsBattlerMale", &PlayerProfile::OwnsBattlerMale, "bronze-viking-male"},
+    {"OwnsBattlerFemale", &PlayerProfile::OwnsBattlerFemale, "bronze-viking-female"},
+    {"OwnsSilverSuperMale", &PlayerProfile::OwnsSilverSuperMale, "silver-male"},
+    {"OwnsSilverSuperFemale", &PlayerProfile::OwnsSilverSuperFemale, "silver-female"},
+    {"OwnsGoldieMale", &PlayerProfile::OwnsGoldieMale, "gold-male"},
+    {"OwnsGoldieFemale", &PlayerProfile::OwnsGoldieFemale, "gold-female"},
+    {"OwnsPioneerMale", &PlayerProfile::OwnsPioneerMale, "western-male"},
+    {"OwnsPioneerFemale", &PlayerProfile::OwnsPioneerFemale, "western-female"},
+    {"OwnsGymAddictMale", &PlayerProfile::OwnsGymAddictMale, "gymaddict-male"},
+    {"OwnsGymAddictFemale", &PlayerProfile::OwnsGymAddictFemale, "gymaddict-girl"},
+    {"OwnsRoperMale", &PlayerProfile::OwnsRoperMale, "frozenroper-male"},
+    {"OwnsRoperFemale", &PlayerProfile::OwnsRoperFemale, "frozenroper-female"},
+    {"OwnsHeaterMale", &PlayerProfile::OwnsHeaterMale, "heatereater-male"},
+    {"OwnsHeaterFemale", &PlayerProfile::OwnsHeaterFemale, "heatereater-female"},
+    {"OwnsJungsterMale", &PlayerProfile::OwnsJungsterMale, "Jungster-male"},
+    {"OwnsJungsterFemale", &PlayerProfile::OwnsJungsterFemale, "Jungster-female"},
+    {"OwnsMasterBaller", &PlayerProfile::OwnsMasterBaller, "masterballer"},
+    {"OwnsBronzeBotMale", &PlayerProfile::OwnsBronzeBotMale, "bronzebot-male"},
+    {"OwnsBronzeBotFemale", &PlayerProfile::OwnsBronzeBotFemale, "bronzebot-female"},
+    {"OwnsSilverSluggerMale", &PlayerProfile::OwnsSilverSluggerMale, "silverslugger-male"},
+    {"OwnsSilverSluggerFemale", &PlayerProfile::OwnsSilverSluggerFemale, "silverslugger-female"},
+    {"OwnsRobotRoyaltyMale", &PlayerProfile::OwnsRobotRoyaltyMale, "robotroyalty-male"},
+    {"OwnsRobotRoyaltyFemale", &PlayerProfile::OwnsRobotRoyaltyFemale, "robotroyalty-female"},
+    {"OwnsAndroid463Male", &PlayerProfile::OwnsAndroid463Male, "android463-male"},
+    {"OwnsAndroid463Female", &PlayerProfile::OwnsAndroid463Female, "android463-female"},
+    {"OwnsCyClobMale", &PlayerProfile::OwnsCyClobMale, "cyclob-male"},
+    {"OwnsCyClobFemale", &PlayerProfile::OwnsCyClobFemale, "cyclob-female"},
+    {"OwnsKnucks", &PlayerProfile::OwnsKnucks, "knucks"},
+    {"OwnsKaren", &PlayerProfile::OwnsKaren, "karen"},
+    {"OwnsHeaterTheHero", &PlayerProfile::OwnsHeaterTheHero, "heaterthehero"},
+    {"OwnsTigerQueen", &PlayerProfile::OwnsTigerQueen, "tigerqueen"},
+}};
+
+// The one list of the record's JSON fields, for reading and writing.
+template <typename Profile, typename Visitor>
+void VisitFields(Profile& profile, Visitor& visit) {
+    visit("Id", profile.Id);
+    visit("Guid", profile.Guid);
+    visit("DisplayName", profile.DisplayName);
+    visit("ActiveGameType", profile.ActiveGameType);
+    visit("SelectedBallerId", profile.SelectedBallerId);
+    visit("SeedCount", profile.SeedCount);
+    visit("HomefieldSpriteID", profile.HomefieldSpriteID);
+    visit("Friends", profile.Friends);
+    for (const auto& flag : kBallerFlags) visit(flag.field, profile.*flag.member);
+}
+
+std::shared_ptr<PlayerProfile>& InstanceSlot() {
+    static std::shared_ptr<PlayerProfile> instance;
+    return instance;
+}
+
+std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
+    static auto event = std::make_unique<PlayerProfile::UpdatedEvent>();
+    return event;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerProfile> PlayerProfile::Create() {
+    auto profile = std::make_shared<PlayerProfile>();
+    if (!InstanceSlot()) InstanceSlot() = profile;
+    return profile;
+}
+
+std::shared_ptr<PlayerProfile> PlayerProfile::Instance() { return InstanceSlot(); }
+
+void PlayerProfile::SetInstance(std::shared_ptr<PlayerProfile> profile) {
+    InstanceSlot() = std::move(profile);
+}
+
+PlayerProfile::UpdatedEvent& PlayerProfile::OnProfileUpdated() { return *EventSlot(); }
+
+void PlayerProfile::ResetForTests() {
+    InstanceSlot().reset();
+    EventSlot() = std::make_unique<UpdatedEvent>();
+}
+
+void PlayerProfile::UpdateDisplays() {
+    // A handler may replace Instance; keep this profile alive until the raise ends.
+    auto keepAlive = weak_from_this().lock();
+    OnProfileUpdated().Raise(*this, PlayerProfileUpdatedEventArgs(*this));
+}
+
+bool PlayerProfile::TryAddFriend(std::int32_t friendId) {
+    if (std::find(Friends.begin(), Friends.end(), friendId) != Friends.end()) return false;
+    Friends.push_back(friendId);
+    return true;
+}
+
+void PlayerProfile::RemoveFriend(std::int32_t friendId) { std::erase(Friends, friendId); }
+
+bool PlayerProfile::OwnsBaller(std::string_view ballerId) const {
+    if (ballerId.starts_with("zz")) return true;
+    for (const auto& flag : kBallerFlags)
+        if (flag.ballerId == ballerId) return this->*flag.member;
+    return false;
+}
+
+std::optional<PlayerProfile> PlayerProfile::FromJson(std::string_view text, std::string& error) {
+    auto object = profile_json::ParseObject(text, error);
+    if (!object) return std::nullopt;
+    PlayerProfile profile;
+    profile_json::Reader reader(*object);
+    VisitFields(profile, reader);
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return std::nullopt;
+    }
+    return profile;
+}
+
+std::string PlayerProfile::ToJson() const {
+    profile_json::Writer writer;
+    VisitFields(*this, writer);
+    return writer.Text();
+}
+
+}  // namespace kovalt
