@@ -23,6 +23,7 @@ class EventStateBase {
 public:
     virtual ~EventStateBase() = default;
     virtual void Remove(std::uint64_t id) = 0;
+    virtual bool Contains(std::uint64_t id) const = 0;
 };
 }  // namespace detail
 
@@ -57,7 +58,10 @@ public:
         id_ = 0;
         state_.reset();
     }
-    bool Active() const { return id_ != 0 && !state_.expired(); }
+    bool Active() const {
+        auto state = state_.lock();
+        return id_ != 0 && state && state->Contains(id_);
+    }
     std::uint64_t Token() const { return id_; }
 
 private:
@@ -106,7 +110,7 @@ private:
         void Remove(std::uint64_t id) override {
             std::erase_if(handlers, [id](const Entry& e) { return e.id == id; });
         }
-        bool Contains(std::uint64_t id) const {
+        bool Contains(std::uint64_t id) const override {
             for (auto& e : handlers)
                 if (e.id == id) return true;
             return false;
