@@ -116,10 +116,10 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& data
 // Protected values are sealed with a leading type tag so either type survives.
 std::string Encode(const SettingsStore::Value& value)
 {
-    if (const int* number = std::get_if<int>(&value)) {
-        return "i" + std::to_string(*number);
-    }
-    return "s" + std::get<std::string>(value);
+    const int* number = std::get_if<int>(&value);
+    std::string encoded(1, number != nullptr ? 'i' : 's');
+    encoded += number != nullptr ? std::to_string(*number) : std::get<std::string>(value);
+    return encoded;
 }
 
 std::optional<SettingsStore::Value> Decode(std::string_view plain)
