@@ -64,18 +64,20 @@ void Scene::RunFrame(float dt) {
     root_->Walk(false, [&](const SceneObject& o) {
         for (auto& c : o.Components()) active.emplace_back(c.get());
     });
+    // Objects on their way out get no further lifecycle calls.
+    auto live = [](Component* c) { return c && c->ActiveInHierarchy() && !c->Owner().IsBeingDestroyed(); };
     for (auto& ref : active)
-        if (auto* c = ref.Get(); c && !c->awoken_ && c->ActiveInHierarchy()) {
+        if (auto* c = ref.Get(); live(c) && !c->awoken_) {
             c->awoken_ = true;
             c->Awake();
         }
     for (auto& ref : active)
-        if (auto* c = ref.Get(); c && !c->started_ && c->ActiveInHierarchy()) {
+        if (auto* c = ref.Get(); live(c) && !c->started_) {
             c->started_ = true;
             c->Start();
         }
     for (auto& ref : active)
-        if (auto* c = ref.Get(); c && c->ActiveInHierarchy()) c->Update(dt);
+        if (auto* c = ref.Get(); live(c)) c->Update(dt);
 
     scheduler_.Tick(dt);
     FlushDestroyed();

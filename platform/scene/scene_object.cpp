@@ -30,6 +30,12 @@ bool SceneObject::ActiveInHierarchy() const {
     return true;
 }
 
+bool SceneObject::IsBeingDestroyed() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->destroyQueued_) return true;
+    return false;
+}
+
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();

@@ -32,6 +32,8 @@ public:
     std::string Path() const;
 
     bool ActiveSelf() const { return activeSelf_; }
+    // Destroy was asked for this object or an ancestor; it goes at the end of the frame.
+    bool IsBeingDestroyed() const;
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 

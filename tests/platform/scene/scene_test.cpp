@@ -108,8 +108,8 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenRefsExpire) {
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(scene.Root().ChildCount(), 0u);
-    // It was updated once more during the frame it was destroyed in, then went away.
-    EXPECT_EQ(log.back(), "p:destroy");
+    // Once queued it gets no more frames: only its farewell hooks ran.
+    EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "p:destroy"}));
 }
 
 TEST_F(SceneTest, InstantiateCopiesATemplateAndPointsItsLinksAtTheCopy) {

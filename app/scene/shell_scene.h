@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+
+#include "game/core/vocabulary.h"
+#include "game/shell/kovalt_mobile.h"
+#include "game/shell/tab_button.h"
+#include "game/shell/tab_view.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/text.h"
+
+namespace kovalt {
+
+// The frame of the game on the 1080 by 1920 portrait canvas: the controller,
+// the three top-level views, the five tabs with their buttons in the hub at the
+// bottom, and the season countdown labels. Views of the modes are added under
+// modeView by their own builders.
+struct ShellScene {
+    SceneObject* canvas = nullptr;
+    KovaltMobile* controller = nullptr;
+    SceneObject* loginView = nullptr;
+    SceneObject* navigationView = nullptr;
+    SceneObject* modeView = nullptr;
+    SceneObject* navigationHub = nullptr;
+    std::map<TabId, TabView*> tabs;
+    std::map<TabId, TabButton*> tabButtons;
+    Text* giveawayTimer = nullptr;
+    Text* seasonPassTimer = nullptr;
+};
+
+ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform);
+
+// A panel that fills its parent.
+SceneObject& AddFullPanel(SceneObject& parent, std::string name);
+
+}  // namespace kovalt

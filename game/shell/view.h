@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/vocabulary.h"
+#include "platform/scene/component.h"
+
+namespace kovalt {
+
+// A top-level view: login, navigation or the mode view. Only the controller
+// switches them; each view's id is set when the scene is built.
+class View : public ComponentOf<View> {
+public:
+    ViewId id = ViewId::Unassigned;
+    ViewId Id() const { return id; }
+
+    virtual View* OnActivate();
+    virtual void OnDeactivate();
+};
+
+// The top-level view that holds the mode windows.
+class ModeView : public ComponentOf<ModeView, View> {};
+
+}  // namespace kovalt
