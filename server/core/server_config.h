@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/core/service_settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kovalt::server {
+
+// Everything an operator sets, by flag or environment variable.
+struct ServerConfig {
+    std::string listenHost = "127.0.0.1";
+    int listenPort = 8443;
+    std::string dataDir;      // default: $XDG_DATA_HOME/kovalt-server or ~/.local/share/kovalt-server
+    std::string databaseUrl;  // default: sqlite:<data dir>/kovalt.db
+    std::string certificateFile;
+    std::string keyFile;
+    std::size_t threads = 64;
+    std::size_t databaseConnections = 16;
+    bool logRequests = true;
+    double rateLimitPerSecond = 0;
+    double rateLimitBurst = 100;
+    ServiceSettings settings;
+};
+
+struct ConfigResult {
+    std::optional<ServerConfig> config; // absent when the program should exit with exitCode
+    int exitCode = 0;
+};
+
+ConfigResult parseServerConfig(int argc, char** argv);
+
+// Parses "YYYY-MM-DD" as midnight UTC, in milliseconds since the epoch.
+std::optional<std::int64_t> parseDateUtc(const std::string& text);
+
+} // namespace kovalt::server

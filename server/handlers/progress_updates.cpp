@@ -1,0 +1,36 @@
+#include "server/handlers/progress_updates.h"
+
+#include "server/rules/season_rules.h"
+#include "server/storage/account_store.h"
+#include "server/storage/career_store.h"
+
+namespace kovalt::server {
+
+void countSeasonHit(Transaction& tx, const ServiceContext& context, std::int64_t account)
+{
+    if (!context.settings.season.contains(context.clock.nowMs()))
+        return;
+    season_store::add(tx, account, context.settings.season.key, 1, 0);
+    grantSeasonBallers(tx, context, account);
+}
+
+void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t account, int ballType)
+{
+    CareerState career = career_store::load(tx, account, ballType);
+    ++career.battleWins;
+    career_store::save(tx, account, ballType, career);
+    if (!context.settings.season.contains(context.clock.nowMs()))
+        return;
+    season_store::add(tx, account, context.settings.season.key, 0, 1);
+    grantSeasonBallers(tx, context, account);
+}
+
+SeasonCounts grantSeasonBallers(Transaction& tx, const ServiceContext& context, std::int64_t account)
+{
+    SeasonCounts counts = season_store::load(tx, account, context.settings.season.key);
+    for (std::string_view baller : eventBallersForTiers(tiersReached(counts.hits, counts.wins)))
+        account_store::grantBaller(tx, account, baller);
+    return counts;
+}
+
+} // namespace kovalt::server

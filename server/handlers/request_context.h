@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/http/form.h"
+#include "server/rules/rule_outcome.h"
+#include "server/storage/transaction.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kovalt::server {
+
+// The account of the "userId" and "banana" fields; a 401 HttpError unless the key matches.
+std::int64_t authenticate(Transaction& tx, const Form& form);
+
+int statusOf(Refusal refusal);
+// Throws the refusal as an HttpError; does nothing for an accepted outcome.
+void enforce(const RuleOutcome& outcome);
+
+// A ball type field: 0 (baseball) or 1 (softball).
+int ballTypeField(const Form& form, std::string_view name);
+std::int64_t idField(const Form& form, std::string_view name);
+
+} // namespace kovalt::server

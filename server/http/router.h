@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/http/form.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kovalt::server {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+
+    static Reply text(std::string body) { return {200, std::move(body), "text/plain; charset=utf-8"}; }
+    static Reply json(std::string body) { return {200, std::move(body), "application/json"}; }
+    static Reply withStatus(int code, std::string body = {}) { return {code, std::move(body), "text/plain; charset=utf-8"}; }
+};
+
+struct Request {
+    std::string_view path;
+    const Form& form;
+    std::string_view remoteAddress;
+};
+
+using Handler = std::function<Reply(const Request&)>;
+
+// Exact, case-sensitive paths to handlers. A refusal thrown as HttpError becomes its status; any
+// other failure is a 500 that is logged, never a crash.
+class Router {
+public:
+    void add(std::string path, Handler handler);
+    bool knows(std::string_view path) const;
+    // Index of a path among the routes, for per-route metrics; size() for an unknown path.
+    std::size_t indexOf(std::string_view path) const;
+    std::size_t size() const { return paths_.size(); }
+    const std::string& pathAt(std::size_t index) const { return paths_.at(index); }
+
+    Reply dispatch(std::string_view path, std::string_view body, std::string_view remoteAddress) const;
+
+private:
+    struct Route {
+        std::size_t index;
+        Handler handler;
+    };
+    std::unordered_map<std::string, Route> routes_;
+    std::vector<std::string> paths_;
+};
+
+} // namespace kovalt::server

@@ -1,0 +1,63 @@
+#include "server/core/server_config.h"
+#include "server/service.h"
+
+#include <spdlog/async.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+#include <thread>
+
+using namespace kovalt::server;
+
+int main(int argc, char** argv)
+{
+    ConfigResult parsed = parseServerConfig(argc, argv);
+    if (!parsed.config)
+        return parsed.exitCode;
+    const ServerConfig& config = *parsed.config;
+
+    // Log lines go through a queue so that writing them never holds a request up.
+    spdlog::init_thread_pool(65536, 1);
+    auto logger = spdlog::create_async_nb<spdlog::sinks::stderr_color_sink_mt>("kovalt-server");
+    spdlog::set_default_logger(logger);
+    spdlog::flush_every(std::chrono::seconds(1));
+
+    // SIGTERM and SIGINT are taken by one thread, which stops the listener; requests in flight finish.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        SystemClock clock;
+        Service service(config, clock);
+        if (service.createdCertificate())
+            std::printf("kovalt-server: created a self-signed certificate for localhost at %s; let the game trust it through "
+                        "its CA-file setting\n",
+                        service.certificateFile().c_str());
+        std::printf("kovalt-server: listening on https://%s:%d (certificate %s)\n", config.listenHost.c_str(), service.port(),
+                    service.certificateFile().c_str());
+        std::fflush(stdout);
+        std::thread waiter([&] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            spdlog::info("signal {}: finishing requests in flight", signal);
+            service.stop();
+        });
+        waiter.detach();
+        service.run();
+        spdlog::info("stopped");
+    } catch (const std::exception& failure) {
+        spdlog::error("{}", failure.what());
+        spdlog::shutdown();
+        std::fprintf(stderr, "kovalt-server: %s\n", failure.what());
+        return 1;
+    }
+    spdlog::shutdown();
+    return 0;
+}

@@ -1,0 +1,90 @@
+#include "server/service.h"
+
+#include "server/handlers/routes.h"
+#include "server/http/https_server.h"
+#include "server/http/self_signed_certificate.h"
+#include "server/storage/database_factory.h"
+#include "server/storage/migrations.h"
+
+#include <spdlog/spdlog.h>
+
+namespace kovalt::server {
+
+namespace {
+
+std::unique_ptr<Database> openAndMigrate(const ServerConfig& config)
+{
+    if (config.databaseUrl.rfind("sqlite:", 0) == 0)
+        std::filesystem::create_directories(std::filesystem::path(config.databaseUrl.substr(7)).parent_path().lexically_normal().empty()
+                                                ? std::filesystem::path(".")
+                                                : std::filesystem::path(config.databaseUrl.substr(7)).parent_path());
+    auto database = openDatabase(config.databaseUrl, config.databaseConnections);
+    int applied = applyMigrations(*database);
+    spdlog::info("database {} at schema version {} ({} applied now)", redactDatabaseUrl(config.databaseUrl), latestSchemaVersion(),
+                 applied);
+    return database;
+}
+
+} // namespace
+
+struct Service::Impl {
+    Impl(const ServerConfig& config, const Clock& clock)
+        : database(openAndMigrate(config)), context(*database, clock, config.settings), router(buildRouter(context))
+    {
+        certificate = config.certificateFile;
+        std::string key = config.keyFile;
+        if (certificate.empty()) {
+            certificate = config.dataDir + "/tls/localhost.crt";
+            key = config.dataDir + "/tls/localhost.key";
+            created = ensureSelfSignedCertificate(certificate, key);
+        }
+        HttpsOptions options;
+        options.certificateFile = certificate;
+        options.keyFile = key;
+        options.threads = config.threads;
+        options.logRequests = config.logRequests;
+        options.rateLimitPerSecond = config.rateLimitPerSecond;
+        options.rateLimitBurst = config.rateLimitBurst;
+        server = std::make_unique<HttpsServer>(router, options);
+        port = server->bind(config.listenHost, config.listenPort);
+    }
+
+    std::unique_ptr<Database> database;
+    ServiceContext context;
+    Router router;
+    std::string certificate;
+    bool created = false;
+    std::unique_ptr<HttpsServer> server;
+    int port = 0;
+};
+
+Service::Service(const ServerConfig& config, const Clock& clock) : impl_(std::make_unique<Impl>(config, clock)) {}
+
+Service::~Service() = default;
+
+int Service::port() const
+{
+    return impl_->port;
+}
+
+const std::string& Service::certificateFile() const
+{
+    return impl_->certificate;
+}
+
+bool Service::createdCertificate() const
+{
+    return impl_->created;
+}
+
+void Service::run()
+{
+    impl_->server->run();
+}
+
+void Service::stop()
+{
+    impl_->server->stop();
+}
+
+} // namespace kovalt::server

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/storage/transaction.h"
+
+#include <functional>
+#include <string>
+
+namespace kovalt::server {
+
+enum class SqlDialect { Sqlite, Postgres };
+
+// The storage interface: runs a unit of work as one serializable transaction. Work that loses a race
+// with another transaction is run again from the start, so it must not have effects outside the database.
+class Database {
+public:
+    virtual ~Database() = default;
+
+    virtual SqlDialect dialect() const = 0;
+    virtual void transact(const std::function<void(Transaction&)>& work) = 0;
+
+    template <typename Result>
+    Result transactWith(const std::function<Result(Transaction&)>& work)
+    {
+        Result result {};
+        transact([&](Transaction& tx) { result = work(tx); });
+        return result;
+    }
+};
+
+} // namespace kovalt::server

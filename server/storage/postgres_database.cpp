@@ -1,0 +1,196 @@
+#include "server/storage/postgres_database.h"
+
+#include "server/storage/connection_pool.h"
+
+#include <libpq-fe.h>
+
+#include <map>
+
+namespace kovalt::server {
+
+namespace {
+
+std::string numberedPlaceholders(std::string_view sql)
+{
+    std::string out;
+    out.reserve(sql.size() + 16);
+    int next = 1;
+    for (char c : sql) {
+        if (c == '?')
+            out += "$" + std::to_string(next++);
+        else
+            out += c;
+    }
+    return out;
+}
+
+class PgResult {
+public:
+    explicit PgResult(PGresult* result) : result_(result) {}
+    PgResult(const PgResult&) = delete;
+    PgResult& operator=(const PgResult&) = delete;
+    ~PgResult() { PQclear(result_); }
+    PGresult* get() const { return result_; }
+
+private:
+    PGresult* result_;
+};
+
+class PostgresConnection {
+public:
+    explicit PostgresConnection(const std::string& url) : conn_(PQconnectdb(url.c_str()))
+    {
+        if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
+            PQfinish(conn_);
+            // The URL may hold a password; it is not repeated here.
+            throw StorageError("cannot connect to PostgreSQL: " + message);
+        }
+        PgResult quiet(PQexec(conn_, "SET client_min_messages TO warning"));
+    }
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+    ~PostgresConnection() { PQfinish(conn_); }
+
+    bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
+
+    void run(const char* sql)
+    {
+        PgResult result(PQexec(conn_, sql));
+        check(result.get(), sql);
+    }
+
+    SqlRows execute(std::string_view sql, const SqlParams& params, std::int64_t* changed)
+    {
+        const std::string& name = prepare(sql);
+        std::vector<std::string> texts(params.size());
+        std::vector<const char*> values(params.size(), nullptr);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            if (const auto* number = std::get_if<std::int64_t>(&params[i])) {
+                texts[i] = std::to_string(*number);
+                values[i] = texts[i].c_str();
+            } else if (const auto* text = std::get_if<std::string>(&params[i])) {
+                values[i] = text->c_str();
+            }
+        }
+        PgResult result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
+                                       nullptr, 0));
+        check(result.get(), "statement");
+        SqlRows rows;
+        int count = PQntuples(result.get());
+        int columns = PQnfields(result.get());
+        rows.reserve(static_cast<std::size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            std::vector<SqlValue> cells;
+            cells.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c) {
+                if (PQgetisnull(result.get(), r, c))
+                    cells.emplace_back(std::monostate {});
+                else
+                    cells.emplace_back(std::string(PQgetvalue(result.get(), r, c),
+                                                   static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
+            }
+            rows.emplace_back(std::move(cells));
+        }
+        if (changed) {
+            const char* tuples = PQcmdTuples(result.get());
+            *changed = (tuples && *tuples) ? std::stoll(tuples) : 0;
+        }
+        return rows;
+    }
+
+private:
+    const std::string& prepare(std::string_view sql)
+    {
+        auto found = prepared_.find(sql);
+        if (found != prepared_.end())
+            return found->second;
+        std::string name = "k" + std::to_string(prepared_.size() + 1);
+        PgResult result(PQprepare(conn_, name.c_str(), numberedPlaceholders(sql).c_str(), 0, nullptr));
+        check(result.get(), "prepare");
+        return prepared_.emplace(std::string(sql), std::move(name)).first->second;
+    }
+
+    void check(PGresult* result, const char* what)
+    {
+        ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+            return;
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        std::string code = state ? state : "";
+        std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
+        // Serialization failures and deadlocks are lost races, not faults.
+        if (code == "40001" || code == "40P01")
+            throw TransactionConflict(message);
+        throw StorageError(std::string(what) + " failed (" + code + "): " + message);
+    }
+
+    PGconn* conn_;
+    std::map<std::string, std::string, std::less<>> prepared_;
+};
+
+class PostgresTransaction final : public Transaction {
+public:
+    explicit PostgresTransaction(PostgresConnection& connection) : connection_(connection) {}
+
+    SqlRows query(std::string_view sql, const SqlParams& params) override
+    {
+        return connection_.execute(sql, params, nullptr);
+    }
+    std::int64_t execute(std::string_view sql, const SqlParams& params) override
+    {
+        std::int64_t changed = 0;
+        connection_.execute(sql, params, &changed);
+        return changed;
+    }
+
+private:
+    PostgresConnection& connection_;
+};
+
+} // namespace
+
+struct PostgresDatabase::Impl {
+    Impl(std::string url, std::size_t connections)
+        : pool(connections, [url = std::move(url)] { return std::make_unique<PostgresConnection>(url); })
+    {
+    }
+    ConnectionPool<PostgresConnection> pool;
+};
+
+PostgresDatabase::PostgresDatabase(std::string url, std::size_t connections)
+    : impl_(std::make_unique<Impl>(std::move(url), connections))
+{
+    transact([](Transaction&) {});
+}
+
+PostgresDatabase::~PostgresDatabase() = default;
+
+void PostgresDatabase::transact(const std::function<void(Transaction&)>& work)
+{
+    constexpr int attempts = 50;
+    for (int attempt = 1;; ++attempt) {
+        auto lease = impl_->pool.acquire();
+        try {
+            lease->run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            PostgresTransaction tx(*lease);
+            work(tx);
+            lease->run("COMMIT");
+            return;
+        } catch (const TransactionConflict&) {
+            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            if (attempt == attempts)
+                throw;
+        } catch (...) {
+            bool healthy = lease->healthy();
+            if (healthy) {
+                try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            } else {
+                lease.discard();
+            }
+            throw;
+        }
+    }
+}
+
+} // namespace kovalt::server

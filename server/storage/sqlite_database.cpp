@@ -1,0 +1,187 @@
+#include "server/storage/sqlite_database.h"
+
+#include "server/storage/connection_pool.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace kovalt::server {
+
+namespace {
+
+class SqliteConnection {
+public:
+    explicit SqliteConnection(const std::string& path)
+    {
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StorageError("cannot open SQLite database " + path + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, 10000);
+        run("PRAGMA journal_mode=WAL");
+        // WAL with NORMAL sync keeps the file consistent on power loss; the last commits may be lost.
+        run("PRAGMA synchronous=NORMAL");
+        run("PRAGMA foreign_keys=ON");
+    }
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+    ~SqliteConnection()
+    {
+        for (auto& [sql, statement] : statements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
+
+    void run(const char* sql)
+    {
+        char* error = nullptr;
+        int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
+        std::string message = error ? error : "";
+        sqlite3_free(error);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throw TransactionConflict("database is busy");
+        if (rc != SQLITE_OK)
+            throw StorageError(std::string(sql) + ": " + message);
+    }
+
+    sqlite3_stmt* prepare(std::string_view sql)
+    {
+        auto found = statements_.find(std::string(sql));
+        if (found != statements_.end())
+            return found->second;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
+            throw StorageError("cannot prepare statement: " + std::string(sqlite3_errmsg(db_)));
+        statements_.emplace(std::string(sql), statement);
+        return statement;
+    }
+
+    SqlRows step(std::string_view sql, const SqlParams& params, std::int64_t* changed)
+    {
+        sqlite3_stmt* statement = prepare(sql);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            int index = static_cast<int>(i + 1);
+            if (const auto* number = std::get_if<std::int64_t>(&params[i]))
+                sqlite3_bind_int64(statement, index, *number);
+            else if (const auto* text = std::get_if<std::string>(&params[i]))
+                sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_null(statement, index);
+        }
+        SqlRows rows;
+        for (;;) {
+            int rc = sqlite3_step(statement);
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                sqlite3_reset(statement);
+                throw TransactionConflict("database is busy");
+            }
+            if (rc != SQLITE_ROW) {
+                std::string message = sqlite3_errmsg(db_);
+                sqlite3_reset(statement);
+                throw StorageError("statement failed: " + message);
+            }
+            int columns = sqlite3_column_count(statement);
+            std::vector<SqlValue> cells;
+            cells.reserve(static_cast<std::size_t>(columns));
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_NULL:
+                    cells.emplace_back(std::monostate {});
+                    break;
+                case SQLITE_INTEGER:
+                    cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
+                    break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                    cells.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+                }
+                }
+            }
+            rows.emplace_back(std::move(cells));
+        }
+        if (changed)
+            *changed = sqlite3_changes64(db_);
+        sqlite3_reset(statement);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements_;
+};
+
+class SqliteTransaction final : public Transaction {
+public:
+    explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
+
+    SqlRows query(std::string_view sql, const SqlParams& params) override
+    {
+        return connection_.step(sql, params, nullptr);
+    }
+    std::int64_t execute(std::string_view sql, const SqlParams& params) override
+    {
+        std::int64_t changed = 0;
+        connection_.step(sql, params, &changed);
+        return changed;
+    }
+
+private:
+    SqliteConnection& connection_;
+};
+
+} // namespace
+
+struct SqliteDatabase::Impl {
+    Impl(std::string path, std::size_t connections)
+        : pool(connections, [path = std::move(path)] { return std::make_unique<SqliteConnection>(path); })
+    {
+    }
+    ConnectionPool<SqliteConnection> pool;
+};
+
+SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections)
+    : impl_(std::make_unique<Impl>(std::move(path), connections))
+{
+    // Opening once here reports a bad path at start rather than at the first request.
+    transact([](Transaction&) {});
+}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+void SqliteDatabase::transact(const std::function<void(Transaction&)>& work)
+{
+    constexpr int attempts = 20;
+    for (int attempt = 1;; ++attempt) {
+        auto lease = impl_->pool.acquire();
+        try {
+            lease->run("BEGIN IMMEDIATE");
+        } catch (const TransactionConflict&) {
+            if (attempt == attempts)
+                throw;
+            continue;
+        }
+        try {
+            SqliteTransaction tx(*lease);
+            work(tx);
+            lease->run("COMMIT");
+            return;
+        } catch (const TransactionConflict&) {
+            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            if (attempt == attempts)
+                throw;
+        } catch (...) {
+            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            throw;
+        }
+    }
+}
+
+} // namespace kovalt::server
