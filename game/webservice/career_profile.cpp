@@ -74,22 +74,11 @@ void CareerProfile::UpdateDisplays() {
 }
 
 std::optional<CareerProfile> CareerProfile::FromJson(std::string_view text, std::string& error) {
-    auto object = profile_json::ParseObject(text, error);
-    if (!object) return std::nullopt;
-    CareerProfile profile;
-    profile_json::Reader reader(*object);
-    VisitFields(profile, reader);
-    if (!reader.Ok()) {
-        error = reader.Error();
-        return std::nullopt;
-    }
-    return profile;
+    return profile_json::ReadRecord<CareerProfile>(text, error, [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 std::string CareerProfile::ToJson() const {
-    profile_json::Writer writer;
-    VisitFields(*this, writer);
-    return writer.Text();
+    return profile_json::WriteRecord(*this, [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 }  // namespace kovalt

@@ -124,22 +124,11 @@ bool PlayerProfile::OwnsBaller(std::string_view ballerId) const {
 }
 
 std::optional<PlayerProfile> PlayerProfile::FromJson(std::string_view text, std::string& error) {
-    auto object = profile_json::ParseObject(text, error);
-    if (!object) return std::nullopt;
-    PlayerProfile profile;
-    profile_json::Reader reader(*object);
-    VisitFields(profile, reader);
-    if (!reader.Ok()) {
-        error = reader.Error();
-        return std::nullopt;
-    }
-    return profile;
+    return profile_json::ReadRecord<PlayerProfile>(text, error, [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 std::string PlayerProfile::ToJson() const {
-    profile_json::Writer writer;
-    VisitFields(*this, writer);
-    return writer.Text();
+    return profile_json::WriteRecord(*this, [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 }  // namespace kovalt

@@ -71,4 +71,26 @@ private:
     nlohmann::ordered_json object_ = nlohmann::ordered_json::object();
 };
 
+// A whole record from its JSON text: `visit(record, visitor)` lists its fields.
+template <typename Record, typename Visit>
+std::optional<Record> ReadRecord(std::string_view text, std::string& error, Visit visit) {
+    auto object = ParseObject(text, error);
+    if (!object) return std::nullopt;
+    Record record;
+    Reader reader(*object);
+    visit(record, reader);
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return std::nullopt;
+    }
+    return record;
+}
+
+template <typename Record, typename Visit>
+std::string WriteRecord(const Record& record, Visit visit) {
+    Writer writer;
+    visit(record, writer);
+    return writer.Text();
+}
+
 }  // namespace kovalt::profile_json
