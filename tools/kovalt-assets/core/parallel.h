@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace kovalt::assets {
+
+// Threads the generator may use; set once from the command line.
+void SetWorkerCount(int workers);
+int WorkerCount();
+
+// Runs body(0) .. body(count - 1) on the workers; results go to slots chosen by
+// index, so the output never depends on scheduling. Rethrows the first failure.
+void ParallelFor(int count, const std::function<void(int)>& body);
+
+}  // namespace kovalt::assets

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "tools/kovalt-assets/ball/ball_style.h"
+#include "tools/kovalt-assets/core/surface.h"
+
+namespace kovalt::assets {
+
+// Round badges, buttons and emblems of the screens, drawn in a 256-unit square
+// and scaled to the requested size.
+enum class ArrowShape { None, Up, Down, Left, Right, DownLeft, DownRight };
+
+Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size);
+Surface PaintChoosePitchIcon(int size);
+Surface PaintArrow(ArrowShape shape, int zones, int size);
+Surface PaintHandButton(bool left, bool selected, int size);
+Surface PaintCheckBadge(const Rgb& colour, int size);
+Surface PaintTierIcon(int tier, int size);
+Surface PaintHitIcon(int size);
+Surface PaintWinIcon(int size);
+Surface PaintEmblem(const std::string& title, const std::string& caption, const Rgb& colour, int size);
+Surface PaintTextButton(const std::string& text, bool selected, int width, int height);
+
+}  // namespace kovalt::assets
