@@ -19,12 +19,6 @@ int main(int argc, char** argv)
         return parsed.exitCode;
     const ServerConfig& config = *parsed.config;
 
-    // Log lines go through a queue so that writing them never holds a request up.
-    spdlog::init_thread_pool(65536, 1);
-    auto logger = spdlog::create_async_nb<spdlog::sinks::stderr_color_sink_mt>("kovalt-server");
-    spdlog::set_default_logger(logger);
-    spdlog::flush_every(std::chrono::seconds(1));
-
     // SIGTERM and SIGINT are taken by one thread, which stops the listener; requests in flight finish.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -32,6 +26,13 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Every thread is started after the mask, so none of them takes the signal itself.
+
+    // Log lines go through a queue so that writing them never holds a request up.
+    spdlog::init_thread_pool(65536, 1);
+    auto logger = spdlog::create_async_nb<spdlog::sinks::stderr_color_sink_mt>("kovalt-server");
+    spdlog::set_default_logger(logger);
+    spdlog::flush_every(std::chrono::seconds(1));
 
     try {
         SystemClock clock;

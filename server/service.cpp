@@ -88,3 +88,12 @@ void Service::stop()
 }
 
 } // namespace kovalt::server
+
+namespace kovalt::server {
+
+bool Service::running() const
+{
+    return impl_->server->running();
+}
+
+} // namespace kovalt::server

@@ -21,6 +21,7 @@ public:
 
     void run();
     void stop();
+    bool running() const;
 
 private:
     struct Impl;

@@ -97,7 +97,8 @@ std::int64_t Form::integer(std::string_view name, std::int64_t min, std::int64_t
     for (std::size_t i = 0; digits && i < value.size(); ++i)
         digits = (value[i] >= '0' && value[i] <= '9') || (i == 0 && value[i] == '-');
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (!digits || error != std::errc() || end != value.data() + value.size())
+    // Only the form the game writes: no "+", no leading zeros, no "-0".
+    if (!digits || error != std::errc() || end != value.data() + value.size() || std::to_string(number) != value)
         throw HttpError(400, "form field " + std::string(name) + " is not a number");
     if (number < min || number > max)
         throw HttpError(400, "form field " + std::string(name) + " is out of range");

@@ -82,7 +82,8 @@ HttpsServer::HttpsServer(const Router& router, HttpsOptions options)
     // Without no-delay, delayed ACKs hold small replies back for tens of milliseconds.
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(100000);
-    server.set_keep_alive_timeout(30);
+    // An idle keep-alive connection notices a stop only when this runs out, so it bounds the drain.
+    server.set_keep_alive_timeout(5);
     server.set_read_timeout(10);
     server.set_write_timeout(10);
     server.set_payload_max_length(impl_->options.maxBodyBytes);

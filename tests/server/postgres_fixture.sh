@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Starts or stops the throwaway PostgreSQL of the server tests: a fresh cluster in DIR, listening
+# on a free loopback port, trust authentication for the loopback only. Writes its URL to DIR/url.
+# PostgreSQL refuses to run as root, so as root the cluster belongs to the unprivileged "nobody".
+set -euo pipefail
+action=${1:?start or stop}
+dir=${2:?data directory}
+bindir=${KOVALT_PG_BINDIR:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
+if [ ! -x "$bindir/pg_ctl" ]; then
+  echo "postgres_fixture: no PostgreSQL server binaries (install the postgresql package)" >&2
+  exit 1
+fi
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi
+}
+
+stop() {
+  if [ -f "$dir/data/postmaster.pid" ]; then
+    as_owner "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+  fi
+}
+
+case "$action" in
+  start)
+    stop
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    if [ "$(id -u)" -eq 0 ]; then chown nobody "$dir"; fi
+    as_owner "$bindir/initdb" -D "$dir/data" -U kovalt --auth=trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 || {
+      cat "$dir/initdb.log" >&2; exit 1; }
+    port=""
+    for _ in $(seq 1 50); do
+      candidate=$(( 20000 + RANDOM % 30000 ))
+      if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
+    done
+    [ -n "$port" ] || { echo "postgres_fixture: no free port" >&2; exit 1; }
+    as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='' -c fsync=off -c max_connections=300" \
+      start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+    echo "postgresql://kovalt@127.0.0.1:$port/postgres" >"$dir/url"
+    echo "postgres_fixture: PostgreSQL on port $port"
+    ;;
+  stop)
+    stop
+    rm -rf "$dir"
+    ;;
+  *)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,124 @@
+#include "server/rules/career_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace kovalt::server {
+namespace {
+
+constexpr CareerTiming TIMING {2000};
+
+CareerState atLevel(int level, int levelHits = 0)
+{
+    CareerState career;
+    career.currentLevel = level;
+    career.highestLevel = level;
+    career.levelHits = levelHits;
+    return career;
+}
+
+TEST(CareerRules, HitCountsOnlyAtTheCurrentLevelAndNotFasterThanTheGame)
+{
+    CareerState career = atLevel(1);
+    EXPECT_EQ(registerCareerHit(career, 2, 10000, TIMING).refusal, Refusal::Conflict);
+    CareerOutcome first = registerCareerHit(career, 1, 10000, TIMING);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.seedsGained, 2);
+    EXPECT_EQ(registerCareerHit(career, 1, 11999, TIMING).refusal, Refusal::TooFast);
+    EXPECT_TRUE(registerCareerHit(career, 1, 12000, TIMING).ok());
+    EXPECT_EQ(career.hitsByLevel[1], 2);
+    EXPECT_EQ(career.levelHits, 2);
+    EXPECT_EQ(career.runSeeds, 4);
+}
+
+TEST(CareerRules, ALevelTakesFiveHitsBeforeItsPassAndNoSixth)
+{
+    CareerState career = atLevel(2, 4);
+    EXPECT_EQ(registerLevelPass(career).refusal, Refusal::Conflict);
+    ASSERT_TRUE(registerCareerHit(career, 2, 5000, TIMING).ok());
+    EXPECT_EQ(registerCareerHit(career, 2, 9000, TIMING).refusal, Refusal::Conflict);
+    CareerOutcome pass = registerLevelPass(career);
+    ASSERT_TRUE(pass.ok());
+    EXPECT_EQ(pass.seedsGained, 15);
+    EXPECT_EQ(career.currentLevel, 3);
+    EXPECT_EQ(career.highestLevel, 3);
+    EXPECT_EQ(career.levelHits, 0);
+    CareerState top = atLevel(MAJORS, 9);
+    EXPECT_EQ(registerLevelPass(top).refusal, Refusal::Conflict);
+    EXPECT_TRUE(registerCareerHit(top, MAJORS, 5000, TIMING).ok());
+}
+
+TEST(CareerRules, StrikeoutRemembersTheRunForOneReturnAndOneDoubling)
+{
+    CareerState career = atLevel(3);
+    career.runSeeds = 40;
+    registerStrikeout(career);
+    EXPECT_EQ(career.currentLevel, LITTLE_LEAGUE);
+    EXPECT_EQ(career.highestLevel, 3);
+
+    EXPECT_EQ(awardDoubleSeeds(career, 1000).seedsGained, 40);
+    EXPECT_EQ(awardDoubleSeeds(career, 1).refusal, Refusal::Conflict);
+
+    EXPECT_EQ(returnToLastLevel(career, 4).refusal, Refusal::Conflict);
+    ASSERT_TRUE(returnToLastLevel(career, 3).ok());
+    EXPECT_EQ(career.currentLevel, 3);
+    EXPECT_EQ(career.runSeeds, 0); // the doubling already paid out the run's seeds
+    EXPECT_EQ(returnToLastLevel(career, 3).refusal, Refusal::Conflict);
+}
+
+TEST(CareerRules, AStrikeoutAtTheFirstLevelOpensNoReturn)
+{
+    CareerState career = atLevel(0);
+    registerStrikeout(career);
+    EXPECT_EQ(returnToLastLevel(career, 1).refusal, Refusal::Conflict);
+    EXPECT_EQ(usePower(career, Power::Balk).refusal, Refusal::Conflict);
+}
+
+TEST(CareerRules, DoublingIsCappedByWhatTheRunEarned)
+{
+    CareerState career = atLevel(1);
+    career.runSeeds = 12;
+    registerStrikeout(career);
+    EXPECT_EQ(awardDoubleSeeds(career, 5).seedsGained, 5);
+    EXPECT_EQ(awardDoubleSeeds(career, 5).refusal, Refusal::Conflict);
+    EXPECT_EQ(awardDoubleSeeds(career, -1).refusal, Refusal::Invalid);
+}
+
+TEST(CareerRules, StreakNeverExceedsTheTopLevelHitsOfTheRun)
+{
+    CareerState career = atLevel(MAJORS);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(registerCareerHit(career, MAJORS, 10000 + i * 3000, TIMING).ok());
+    EXPECT_EQ(registerHitStreak(career, 4).refusal, Refusal::Conflict);
+    EXPECT_TRUE(registerHitStreak(career, 3).ok());
+    EXPECT_TRUE(registerHitStreak(career, 2).ok());
+    EXPECT_EQ(career.bestStreak, 3);
+    registerStrikeout(career);
+    EXPECT_EQ(registerHitStreak(career, 1).refusal, Refusal::Conflict);
+}
+
+TEST(CareerRules, PowersFollowTheStrikeoutLevel)
+{
+    struct Case {
+        int struckAt;
+        Power power;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {3, Power::Agent, true}, {4, Power::Agent, true}, {2, Power::Agent, false},
+        {1, Power::Balk, true},  {2, Power::Balk, true},  {3, Power::Balk, false},
+    };
+    for (const Case& c : cases) {
+        CareerState career = atLevel(c.struckAt);
+        registerStrikeout(career);
+        EXPECT_EQ(usePower(career, c.power).ok(), c.allowed) << c.struckAt;
+    }
+    CareerState career = atLevel(1);
+    ASSERT_TRUE(usePower(career, Power::TopProspect).ok());
+    EXPECT_EQ(career.currentLevel, MAJORS);
+    EXPECT_EQ(career.highestLevel, MAJORS);
+    EXPECT_EQ(usePower(career, Power::TopProspect).refusal, Refusal::Conflict);
+    EXPECT_TRUE(usePower(career, Power::Scouted).ok());
+}
+
+} // namespace
+} // namespace kovalt::server
