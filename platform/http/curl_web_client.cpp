@@ -99,10 +99,21 @@ public:
         }
         curl_multi_add_handle(multi_, easy);
         active_[easy] = state;
+        started_ = true;
         return state;
     }
 
     void Poll() {
+        if (active_.empty()) return;
+        // Driving every handle's state machine is costly with many transfers
+        // waiting on the network; do it only when a socket is ready or one of
+        // curl's timers is due.
+        int ready = 0;
+        long dueInMs = -1;
+        curl_multi_wait(multi_, nullptr, 0, 0, &ready);
+        curl_multi_timeout(multi_, &dueInMs);
+        if (ready == 0 && dueInMs != 0 && !started_) return;
+        started_ = false;
         int running = 0;
         curl_multi_perform(multi_, &running);
         int queued = 0;
@@ -159,6 +170,8 @@ private:
     Options options_;
     CURLM* multi_ = nullptr;
     std::vector<X509Ptr> extraCerts_;
+    // A transfer was added since the last perform: it has no socket to wait on yet.
+    bool started_ = false;
     std::unordered_map<CURL*, std::shared_ptr<TransferState>> active_;
 };
 
