@@ -1,0 +1,91 @@
+#include "game/battle/friends_list.h"
+
+#include <charconv>
+#include <cstdint>
+
+#include "game/battle/friend_catalog.h"
+#include "game/shell/status_fade.h"
+#include "game/webservice/db_helper.h"
+#include "game/webservice/player_profile.h"
+#include "platform/scene/scene.h"
+
+namespace kovalt {
+
+namespace {
+Ref<FriendsList> instance;
+
+std::optional<std::int32_t> ParseAccountNumber(const std::string& text) {
+    std::int32_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+FriendsList* FriendsList::Instance() { return instance.Get(); }
+
+void FriendsList::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = nullptr;
+        DBHelper::SetFriendsListRefresh(nullptr);
+    }
+}
+
+void FriendsList::Initialize() {
+    if (isReady) return;
+    if (auto* add = addFreindButton.Get())
+        add->onClick.AddListener([list = Ref<FriendsList>(this)] {
+            if (auto* self = list.Get()) self->AddFriend();
+        });
+    instance = this;
+    DBHelper::SetFriendsListRefresh([] {
+        if (auto* list = FriendsList::Instance()) list->PopulateFriendDisplays();
+    });
+    isReady = true;
+}
+
+void FriendsList::AddFriend() {
+    auto* field = userInputField.Get();
+    if (!field) return;
+    std::string typed = field->Text();
+    auto number = ParseAccountNumber(typed);
+    auto profile = PlayerProfile::Instance();
+    if (!number || !profile) return;
+    if (!profile->TryAddFriend(*number)) return;
+
+    // A refusal has no action here: the number stays in the profile's list.
+    Ref<FriendsList> self(this);
+    StartRoutine(*this, DBHelper::AddFriend(typed,
+                                            [self] {
+                                                auto* list = self.Get();
+                                                if (!list) return;
+                                                StartRoutine(*list, DBHelper::GetFriendInfo([self] {
+                                                    auto* shown = self.Get();
+                                                    if (!shown) return;
+                                                    shown->PopulateFriendDisplays();
+                                                    StartRoutine(*shown, shown->ShowStatusText("FRIEND ADDED"));
+                                                }));
+                                            },
+                                            nullptr));
+}
+
+void FriendsList::PopulateFriendDisplays() {
+    if (auto* field = userInputField.Get()) field->SetText("");
+    FriendObject* rowTemplate = friendObject.Get();
+    for (auto* row : Owner().GetComponentsInChildren<FriendObject>(true))
+        if (row != rowTemplate && !row->Owner().IsBeingDestroyed()) GetScene().Destroy(row->Owner());
+
+    auto catalog = FriendCatalog::Instance();
+    auto* parent = content.Get();
+    if (!catalog || !rowTemplate || !parent) return;
+    for (const auto& entry : catalog->Values) {
+        SceneObject& copy = Instantiate(rowTemplate->Owner(), *parent);
+        copy.SetActive(true);
+        if (auto* row = copy.GetComponent<FriendObject>())
+            row->ConfigureObject(entry.Id, entry.SelectedBallerId, entry.DisplayName);
+    }
+}
+
+Routine FriendsList::ShowStatusText(std::string text) { return FadeStatusText(statusText, std::move(text)); }
+
+}  // namespace kovalt

@@ -1,0 +1,34 @@
+#include "game/shell/display_modal.h"
+
+#include "platform/scene/scene.h"
+
+namespace kovalt {
+
+namespace {
+Ref<DisplayModal> instance;
+}
+
+DisplayModal* DisplayModal::Instance() { return instance.Get(); }
+
+void DisplayModal::Awake() {
+    if (auto* existing = instance.Get(); existing && existing != this)
+        GetScene().Destroy(Owner());
+    else
+        instance = this;
+    Owner().SetActive(false);
+}
+
+void DisplayModal::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void DisplayModal::ShowThing() {
+    Owner().SetActive(true);
+    if (auto* background = Background.Get()) background->SetActive(true);
+}
+
+void DisplayModal::ShowGiveaway() {
+    if (auto* popup = GiveawayPopup.Get()) popup->DisplayPopup();
+}
+
+}  // namespace kovalt
