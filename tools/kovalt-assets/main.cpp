@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <fmt/format.h>
 
 #include "tools/kovalt-assets/avatars/baller_pictures.h"
@@ -68,5 +70,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kovalt-assets: %s\n", error.what());
         return 1;
     }
+    // Font caches live for the process; free them so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return 0;
 }

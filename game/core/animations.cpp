@@ -1,0 +1,43 @@
+#include "game/core/animations.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "game/core/enum_names.h"
+#include "platform/assets/builtin_resources.h"
+#include "platform/assets/package_shelf.h"
+
+namespace kovalt {
+
+const std::string Animations::PITCHSTRING = "PITCHES";
+
+namespace {
+
+PackageShelf& Shelf()
+{
+    static PackageShelf shelf;
+    return shelf;
+}
+
+}  // namespace
+
+void Animations::LoadPitchBundle(BallType ballType)
+{
+    std::string name = EnumName(ballType);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Shelf().Open(PITCHSTRING, {"animations", name});
+}
+
+void Animations::UnloadPitchBundle() { Shelf().Close(PITCHSTRING); }
+
+PitchAnimationHandle Animations::GetPitch(PitchKey pitch)
+{
+    const auto value = static_cast<std::int32_t>(pitch);
+    if (value > 0)
+        return BuiltinResources::GetAnimation("Animations/Baseball/" + EnumName(pitch));
+    if (value < 0)
+        return BuiltinResources::GetAnimation("Animations/Softball/" + EnumName(pitch));
+    return Shelf().Get(PITCHSTRING).GetAnimation("Unassigned");
+}
+
+}  // namespace kovalt
