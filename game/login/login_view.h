@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "game/login/account.h"
+#include "game/login/choose_baller.h"
+#include "game/login/choose_game.h"
+#include "game/shell/age_popup.h"
+#include "game/shell/view.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene_object.h"
+
+namespace kovalt {
+
+class LinkOpener;
+
+// The first top-level view. It signs a returning player in with the stored
+// credentials, or leads a new one through name, baller and game, or signs an
+// existing player in on this device with account number and key; then it
+// loads the career and hands over to the navigation view. Every request runs
+// on this view, so leaving it drops whatever reply is still due.
+class LoginView : public ComponentOf<LoginView, View> {
+public:
+    Ref<Account> account;
+    Ref<ChooseBaller> chooseBaller;
+    Ref<ChooseGame> chooseGame;
+    Ref<SceneObject> updateRequiredView;
+    Ref<AgePopup> agePopup;
+    // Set by the scene: the browser and the three pages (https settings).
+    LinkOpener* links = nullptr;
+    std::string appPage;
+    std::string privacyPolicyPage;
+    std::string termsOfServicePage;
+
+    View* OnActivate() override;
+    void GotoChooseBaller();
+    void GotoChooseGame();
+    void CreateAccount();
+    void LoginToAccount();
+    void OpenAppPage();
+    void LoadPrivacyPolicy();
+    void LoadTermsOfService();
+    void PushToNavigationView();
+
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(account);
+        map.Remap(chooseBaller);
+        map.Remap(chooseGame);
+        map.Remap(updateRequiredView);
+        map.Remap(agePopup);
+    }
+
+private:
+    void OfferAccount();
+    void ShowUpdateRequired();
+    void OpenPage(const std::string& page);
+};
+
+}  // namespace kovalt
