@@ -1,0 +1,175 @@
+#include "platform/render/rich_text.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace kovalt {
+
+namespace {
+
+enum class TagKind { Bold, Italic, Underline, Strike, Color, Size };
+
+struct Tag {
+    TagKind kind = TagKind::Bold;
+    bool closing = false;
+    std::string_view value;
+};
+
+// The same tags Text::StripTags removes, so what is drawn reads as PlainText():
+// a tag with a value it cannot use is still a tag and changes nothing.
+std::optional<Tag> ParseTag(std::string_view body) {
+    Tag tag;
+    if (!body.empty() && body.front() == '/') {
+        tag.closing = true;
+        body.remove_prefix(1);
+    }
+    std::string_view name = body;
+    if (auto eq = body.find('='); eq != std::string_view::npos) {
+        name = body.substr(0, eq);
+        tag.value = body.substr(eq + 1);
+        if (tag.value.size() >= 2 && (tag.value.front() == '"' || tag.value.front() == '\'') &&
+            tag.value.back() == tag.value.front())
+            tag.value = tag.value.substr(1, tag.value.size() - 2);
+    }
+    static constexpr std::array<std::pair<std::string_view, TagKind>, 6> kNames{{{"b", TagKind::Bold},
+                                                                               {"i", TagKind::Italic},
+                                                                               {"u", TagKind::Underline},
+                                                                               {"s", TagKind::Strike},
+                                                                               {"color", TagKind::Color},
+                                                                               {"size", TagKind::Size}}};
+    for (auto [known, kind] : kNames) {
+        if (name != known) continue;
+        tag.kind = kind;
+        return tag;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Hex(std::string_view digits) {
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    static constexpr std::array<std::pair<std::string_view, Color>, 12> kNamed{{
+        {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},      {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},
+    }};
+    for (auto [name, color] : kNamed)
+        if (value == name) return color;
+    if (value.empty() || value.front() != '#') return std::nullopt;
+    value.remove_prefix(1);
+    auto channel = [&](std::size_t index, std::size_t width) -> std::optional<float> {
+        auto digits = value.substr(index * width, width);
+        auto v = Hex(digits);
+        if (!v) return std::nullopt;
+        return width == 1 ? static_cast<float>(*v * 17) / 255.0f : static_cast<float>(*v) / 255.0f;
+    };
+    std::size_t width = (value.size() == 3 || value.size() == 4) ? 1 : (value.size() == 6 || value.size() == 8) ? 2 : 0;
+    if (width == 0) return std::nullopt;
+    auto r = channel(0, width), g = channel(1, width), b = channel(2, width);
+    auto a = value.size() / width == 4 ? channel(3, width) : std::optional<float>(1.0f);
+    if (!r || !g || !b || !a) return std::nullopt;
+    return Color{*r, *g, *b, *a};
+}
+
+std::optional<float> ParseSize(std::string_view value, float base) {
+    bool percent = !value.empty() && value.back() == '%';
+    if (percent) value.remove_suffix(1);
+    float number = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc{} || end != value.data() + value.size() || number <= 0 || number > 1000) return std::nullopt;
+    return percent ? base * number / 100 : number;
+}
+
+class Builder {
+public:
+    explicit Builder(const TextStyle& base) : base_(base) { lines_.emplace_back(); }
+
+    void Append(std::string_view text) {
+        if (text.empty()) return;
+        const TextStyle style = Current();
+        for (char c : text) {
+            if (c == '\n') {
+                lines_.emplace_back();
+                continue;
+            }
+            TextLine& line = lines_.back();
+            if (line.empty() || !(line.back().style == style)) line.push_back({"", style});
+            line.back().text.push_back(c);
+        }
+    }
+
+    void Apply(const Tag& tag) {
+        if (!tag.closing) {
+            open_.push_back(tag);
+            return;
+        }
+        // Closes the latest open tag of its kind, wherever it is in the stack.
+        for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+            if (it->kind != tag.kind) continue;
+            open_.erase(std::next(it).base());
+            return;
+        }
+    }
+
+    std::vector<TextLine> Take() { return std::move(lines_); }
+
+private:
+    TextStyle Current() const {
+        TextStyle style = base_;
+        for (const Tag& tag : open_) {
+            switch (tag.kind) {
+                case TagKind::Bold: style.bold = true; break;
+                case TagKind::Italic: style.italic = true; break;
+                case TagKind::Underline: style.underline = true; break;
+                case TagKind::Strike: style.strikethrough = true; break;
+                case TagKind::Color:
+                    if (auto c = ParseColor(tag.value)) style.color = *c;
+                    break;
+                case TagKind::Size:
+                    if (auto s = ParseSize(tag.value, style.size)) style.size = *s;
+                    break;
+            }
+        }
+        return style;
+    }
+
+    TextStyle base_;
+    std::vector<Tag> open_;
+    std::vector<TextLine> lines_;
+};
+
+}  // namespace
+
+std::vector<TextLine> ParseRichText(std::string_view text, const TextStyle& base, bool rich) {
+    Builder builder(base);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t open = rich ? text.find('<', i) : std::string_view::npos;
+        if (open == std::string_view::npos) {
+            builder.Append(text.substr(i));
+            break;
+        }
+        builder.Append(text.substr(i, open - i));
+        std::size_t close = text.find('>', open);
+        std::optional<Tag> tag;
+        if (close != std::string_view::npos) tag = ParseTag(text.substr(open + 1, close - open - 1));
+        if (!tag) {
+            builder.Append("<");
+            i = open + 1;
+            continue;
+        }
+        builder.Apply(*tag);
+        i = close + 1;
+    }
+    return builder.Take();
+}
+
+}  // namespace kovalt

@@ -1,0 +1,137 @@
+#include "platform/render/scene_renderer.h"
+
+#include <cmath>
+
+#include "platform/render/dropdown_list_layout.h"
+#include "platform/render/render_primitives.h"
+#include "platform/scene/button.h"
+#include "platform/scene/dropdown.h"
+#include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
+#include "platform/scene/pitch_animator.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/slider.h"
+#include "platform/scene/text.h"
+#include "platform/scene/toggle.h"
+
+namespace kovalt {
+
+namespace {
+// The look of a button that cannot be pressed, and of one held down.
+constexpr Color kUnusableTint{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts)
+    : renderer_(renderer),
+      fonts_(std::make_unique<FontCache>(std::move(fonts))),
+      text_(std::make_unique<TextPainter>(renderer, *fonts_)),
+      controls_(std::make_unique<ControlPainter>(renderer, *text_)),
+      sprites_(renderer) {}
+
+void SceneRenderer::Clip(const ScreenRect& canvasClip) {
+    SDL_Rect clip = render::Covering(viewport_.ToOutput(canvasClip));
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SceneRenderer::Draw(Scene& scene, const ControlState& controls) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    viewport_ = CanvasViewport::Fit(scene.CanvasSize(), w, h);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    DrawList list = BuildDrawList(scene);
+    for (const auto& item : list.items) {
+        if (item.clip.w <= 0 || item.clip.h <= 0) continue;
+        Clip(item.clip);
+        DrawItem(item, controls, scene.Clock().time);
+    }
+
+    if (Dropdown* open = controls.openDropdown.Get(); open && open->IsUsable()) {
+        if (const kovalt::DrawItem* item = list.Find(open->Owner())) {
+            Clip({0, 0, list.canvasSize.x, list.canvasSize.y});
+            std::vector<ScreenRect> rows;
+            for (const auto& row : DropdownListRows(*open, item->rect, list.canvasSize))
+                rows.push_back(viewport_.ToOutput(row));
+            controls_->DrawDropdownList(*open, rows, viewport_.Scale());
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    text_->EndFrame();
+}
+
+void SceneRenderer::DrawItem(const kovalt::DrawItem& item, const ControlState& controls, double time) {
+    const SceneObject& object = *item.object;
+    const ScreenRect rect = viewport_.ToOutput(item.rect);
+    const float scale = viewport_.Scale();
+    const bool hasPicture = object.GetComponent<Image>() != nullptr;
+
+    DrawImage(object, rect);
+    if (auto* slider = object.GetComponent<Slider>()) controls_->DrawSlider(*slider, rect, scale);
+    if (auto* toggle = object.GetComponent<Toggle>()) controls_->DrawToggle(*toggle, rect, scale);
+    if (auto* dropdown = object.GetComponent<Dropdown>()) controls_->DrawDropdown(*dropdown, rect, scale, hasPicture);
+    if (auto* field = object.GetComponent<InputField>()) {
+        // The caret blinks twice a second in frame time, so screenshots repeat exactly.
+        const bool focused = controls.focusedField == field;
+        const bool caret = focused && std::fmod(time, 1.0) < 0.5;
+        controls_->DrawInputField(*field, rect, scale, hasPicture, caret || (focused && field->Text().empty()));
+    }
+    DrawBall(object, rect);
+    DrawLabel(object, rect);
+}
+
+void SceneRenderer::DrawImage(const SceneObject& object, const ScreenRect& rect) {
+    auto* image = object.GetComponent<Image>();
+    if (!image) return;
+    Color tint = image->color;
+    if (auto* button = object.GetComponent<Button>()) {
+        if (!button->IsUsable())
+            tint = render::Multiply(tint, kUnusableTint);
+        else if (button->Pressed())
+            tint = render::Multiply(tint, kPressedTint);
+    }
+    const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    SpriteRef sprite = image->GetSprite();
+    if (!sprite) {
+        // No picture: a plain panel of the colour.
+        render::FillRect(renderer_, {rect.x, rect.y, rect.w * fill, rect.h}, tint);
+        return;
+    }
+    SDL_Texture* texture = sprites_.Get(sprite);
+    if (!texture) return;
+    ScreenRect target = image->preserveAspect
+                            ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
+                            : rect;
+    // A filled bar shows its left part, cut from the picture rather than squeezed.
+    SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(sprite->width) * fill)), sprite->height};
+    target.w *= fill;
+    render::DrawTexture(renderer_, texture, &source, target, tint);
+}
+
+void SceneRenderer::DrawBall(const SceneObject& object, const ScreenRect& rect) {
+    auto* animator = object.GetComponent<PitchAnimator>();
+    if (!animator) return;
+    SpriteRef frame = animator->CurrentFrame();
+    if (!frame) return;
+    SDL_Texture* texture = sprites_.Get(frame);
+    if (!texture) return;
+    ScreenRect target = render::FitAspect(rect, static_cast<float>(frame->width) / static_cast<float>(frame->height));
+    render::DrawTexture(renderer_, texture, nullptr, target, Color{});
+}
+
+void SceneRenderer::DrawLabel(const SceneObject& object, const ScreenRect& rect) {
+    auto* label = object.GetComponent<Text>();
+    if (!label || label->text.empty()) return;
+    TextStyle base;
+    base.color = label->color;
+    base.size = label->fontSize;
+    base.bold = label->bold;
+    text_->Draw(ParseRichText(label->text, base, label->richText), rect, label->align, viewport_.Scale());
+}
+
+}  // namespace kovalt

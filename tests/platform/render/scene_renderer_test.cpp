@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/software_surface.h"
+#include "platform/scene/button.h"
+#include "platform/scene/dropdown.h"
+#include "platform/scene/image.h"
+#include "platform/scene/pitch_animator.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scroll_area.h"
+#include "platform/scene/text.h"
+
+namespace kovalt {
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << "," << c.a << ")";
+}
+
+std::shared_ptr<Sprite> Solid(std::string name, int w, int h, std::array<std::uint8_t, 4> rgba) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->width = w;
+    s->height = h;
+    for (int i = 0; i < w * h; ++i) s->rgba.insert(s->rgba.end(), rgba.begin(), rgba.end());
+    return s;
+}
+
+// The scene drawn at half size (540 by 960) into an off-screen surface, on a
+// white background panel; pixels are read back in canvas coordinates.
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        surface = SoftwareSurface::Create(540, 960, error);
+        ASSERT_TRUE(surface) << error;
+        renderer = std::make_unique<SceneRenderer>(surface->Renderer(), FindFontFiles());
+        auto& back = Panel(scene.Root(), "Back", {0, 0, 1080, 1920});
+        back.AddComponent<Image>().color = {1, 1, 1, 1};
+    }
+
+    // An object at a canvas rectangle (top-left origin) under the root's centre anchoring.
+    SceneObject& Panel(SceneObject& parent, std::string name, ScreenRect r) {
+        auto& o = parent.AddChild(std::move(name));
+        o.rect.anchorMin = o.rect.anchorMax = {0, 1};
+        o.rect.pivot = {0, 1};
+        o.rect.position = {r.x, -r.y};
+        o.rect.size = {r.w, r.h};
+        return o;
+    }
+
+    void Draw() { renderer->Draw(scene, controls); }
+
+    Rgba At(float canvasX, float canvasY) const { return AtOutput(static_cast<int>(canvasX / 2), static_cast<int>(canvasY / 2)); }
+    Rgba AtOutput(int x, int y) const {
+        SDL_Surface* s = surface->Surface();
+        auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    int CountInRect(ScreenRect r, bool (*pred)(Rgba)) const {
+        int n = 0;
+        for (float y = r.y; y < r.y + r.h; y += 2)
+            for (float x = r.x; x < r.x + r.w; x += 2) n += pred(At(x, y)) ? 1 : 0;
+        return n;
+    }
+
+    Scene scene;
+    ControlState controls;
+    std::unique_ptr<SoftwareSurface> surface;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+TEST_F(SceneRendererTest, PanelsAreDrawnInTheirColourAtTheirPlace) {
+    Panel(scene.Root(), "Red", {0, 0, 540, 1920}).AddComponent<Image>().color = {1, 0, 0, 1};
+    Draw();
+    EXPECT_EQ(At(100, 1000), kRed);
+    EXPECT_EQ(At(800, 1000), kWhite);
+}
+
+TEST_F(SceneRendererTest, TransparencyBlendsOverWhatIsBelow) {
+    Panel(scene.Root(), "Half", {0, 0, 1080, 1920}).AddComponent<Image>().color = {0, 0, 0, 0.5f};
+    Draw();
+    Rgba c = At(500, 500);
+    EXPECT_NEAR(c.r, 128, 2);
+    EXPECT_EQ(c.r, c.b);
+}
+
+TEST_F(SceneRendererTest, UnusableButtonsLookFaded) {
+    Panel(scene.Root(), "Ink", {0, 0, 1080, 1920}).AddComponent<Image>().color = {0, 0, 0, 1};
+    auto& usable = Panel(scene.Root(), "Usable", {0, 0, 500, 200});
+    usable.AddComponent<Image>().color = {1, 1, 1, 1};
+    usable.AddComponent<Button>();
+    auto& off = Panel(scene.Root(), "Off", {0, 400, 500, 200});
+    off.AddComponent<Image>().color = {1, 1, 1, 1};
+    off.AddComponent<Button>().SetInteractable(false);
+    Draw();
+    EXPECT_EQ(At(100, 100), kWhite);
+    Rgba faded = At(100, 500);
+    EXPECT_LT(faded.r, 160);
+    EXPECT_GT(faded.r, 40);
+}
+
+TEST_F(SceneRendererTest, LabelsPutInkInsideTheirRectangle) {
+    auto& o = Panel(scene.Root(), "Label", {100, 100, 800, 200});
+    auto& label = o.AddComponent<Text>();
+    label.text = "HOME <color=#ff0000>RED</color>";
+    label.richText = true;
+    label.fontSize = 80;
+    Draw();
+    auto dark = [](Rgba c) { return c.r < 80 && c.g < 80; };
+    auto red = [](Rgba c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+    EXPECT_GT(CountInRect({100, 100, 800, 200}, dark), 20);
+    EXPECT_GT(CountInRect({100, 100, 800, 200}, red), 20);
+    EXPECT_EQ(CountInRect({100, 400, 800, 200}, dark), 0);
+}
+
+TEST_F(SceneRendererTest, LongLabelsWrapWithinTheirWidth) {
+    auto& o = Panel(scene.Root(), "Label", {100, 700, 400, 600});
+    auto& label = o.AddComponent<Text>();
+    label.text = "WORDS THAT DO NOT FIT ON ONE LINE OF THIS BOX";
+    label.fontSize = 60;
+    Draw();
+    auto dark = [](Rgba c) { return c.r < 80; };
+    EXPECT_EQ(CountInRect({520, 700, 500, 600}, dark), 0);  // nothing spills to the right
+    EXPECT_GT(CountInRect({100, 700, 400, 250}, dark), 0);   // several lines above ...
+    EXPECT_GT(CountInRect({100, 1050, 400, 250}, dark), 0);  // ... and below the middle
+}
+
+TEST_F(SceneRendererTest, PicturesKeepTheirAspectWhenAsked) {
+    auto sprite = Solid("wide", 2, 1, {0, 0, 255, 255});
+    auto& o = Panel(scene.Root(), "Picture", {0, 0, 400, 400});
+    auto& image = o.AddComponent<Image>();
+    image.SetSprite(SpriteRef(sprite));
+    image.preserveAspect = true;
+    Draw();
+    EXPECT_EQ(At(200, 200), kBlue);
+    EXPECT_EQ(At(200, 40), kWhite);  // above the 400 by 200 picture
+    image.preserveAspect = false;
+    Draw();
+    EXPECT_EQ(At(200, 40), kBlue);
+}
+
+TEST_F(SceneRendererTest, PicturesOfAClosedPackageShowNothing) {
+    auto sprite = Solid("gone", 4, 4, {0, 0, 255, 255});
+    auto& image = Panel(scene.Root(), "Picture", {0, 0, 400, 400}).AddComponent<Image>();
+    image.SetSprite(SpriteRef(sprite));
+    Draw();
+    EXPECT_EQ(At(200, 200), kBlue);
+    sprite.reset();
+    Draw();
+    EXPECT_EQ(At(200, 200), kWhite);
+}
+
+TEST_F(SceneRendererTest, MalformedPicturesAreSkipped) {
+    auto sprite = Solid("short", 4, 4, {0, 0, 255, 255});
+    sprite->rgba.resize(10);
+    auto& image = Panel(scene.Root(), "Picture", {0, 0, 400, 400}).AddComponent<Image>();
+    image.SetSprite(SpriteRef(sprite));
+    Draw();
+    EXPECT_EQ(At(200, 200), kWhite);
+}
+
+TEST_F(SceneRendererTest, FilledBarsShowTheirFraction) {
+    auto& bar = Panel(scene.Root(), "Bar", {0, 0, 1000, 100}).AddComponent<Image>();
+    bar.color = {1, 0, 0, 1};
+    bar.fillAmount = 0.25f;
+    Draw();
+    EXPECT_EQ(At(200, 50), kRed);
+    EXPECT_EQ(At(400, 50), kWhite);
+}
+
+TEST_F(SceneRendererTest, ScrollAreasClipTheirContent) {
+    auto& view = Panel(scene.Root(), "View", {0, 400, 1080, 400});
+    auto& area = view.AddComponent<ScrollArea>();
+    auto& content = Panel(view, "Content", {0, 0, 1080, 1200});
+    area.content = content;
+    content.AddComponent<Image>().color = {1, 0, 0, 1};
+    Draw();
+    EXPECT_EQ(At(500, 600), kRed);
+    EXPECT_EQ(At(500, 1000), kWhite);  // content below the viewport is hidden
+    EXPECT_EQ(At(500, 300), kWhite);
+}
+
+TEST_F(SceneRendererTest, TheBallShowsItsAnimationFrame) {
+    auto animation = std::make_shared<PitchAnimation>();
+    animation->name = "Fastball";
+    animation->frameRate = 1;
+    auto red = Solid("f0", 2, 2, {255, 0, 0, 255});
+    auto blue = Solid("f1", 2, 2, {0, 0, 255, 255});
+    animation->frames = {red, blue};
+    auto& ball = Panel(scene.Root(), "Ball", {0, 0, 200, 200}).AddComponent<PitchAnimator>();
+    ball.SetController(animation);
+    Draw();
+    EXPECT_EQ(At(100, 100), kRed);
+    ball.Update(1.0f);
+    Draw();
+    EXPECT_EQ(At(100, 100), kBlue);
+}
+
+TEST_F(SceneRendererTest, AnOpenDropdownListCoversWhatIsBelowIt) {
+    Panel(scene.Root(), "Ink", {0, 0, 1080, 1920}).AddComponent<Image>().color = {0, 0, 0, 1};
+    auto& dropdown = Panel(scene.Root(), "Choice", {100, 100, 600, 100}).AddComponent<Dropdown>();
+    dropdown.AddOptions({"Baseball", "Softball"});
+    Panel(scene.Root(), "Later", {0, 200, 1080, 400}).AddComponent<Image>().color = {0, 0, 1, 1};
+    Draw();
+    EXPECT_EQ(At(400, 350), kBlue);
+    controls.openDropdown = dropdown;
+    Draw();
+    Rgba row = At(400, 350);
+    EXPECT_GT(row.r, 150);  // the light list row, over the later panel
+}
+
+TEST_F(SceneRendererTest, WideOutputsGetBarsBesideTheCanvas) {
+    std::string error;
+    auto wide = SoftwareSurface::Create(400, 200, error);
+    ASSERT_TRUE(wide) << error;
+    SceneRenderer r(wide->Renderer(), std::nullopt);
+    r.Draw(scene, controls);
+    auto at = [&](int x, int y) {
+        auto* p = static_cast<const std::uint8_t*>(wide->Surface()->pixels) + y * wide->Surface()->pitch + x * 4;
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(200, 100), kWhite);
+    EXPECT_EQ(at(10, 100), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(at(390, 100), (Rgba{0, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(r.Viewport().Scale(), 200.0f / 1920);
+}
+
+TEST_F(SceneRendererTest, ScreenshotsArePngFilesOfTheFrame) {
+    Panel(scene.Root(), "Red", {0, 0, 540, 1920}).AddComponent<Image>().color = {1, 0, 0, 1};
+    Draw();
+    auto file = std::filesystem::path(::testing::TempDir()) / "kovalt_render_shot.png";
+    ASSERT_EQ(SaveScreenshot(surface->Renderer(), file), std::nullopt);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->w, 540);
+    EXPECT_EQ(loaded->h, 960);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + 400 * rgba->pitch + 10 * 4;
+    EXPECT_EQ((Rgba{p[0], p[1], p[2], p[3]}), kRed);
+    std::filesystem::remove(file);
+    EXPECT_NE(SaveScreenshot(surface->Renderer(), ::testing::TempDir()), std::nullopt);  // a directory
+    EXPECT_NE(SaveScreenshot(surface->Renderer(), "/nonexistent-dir/x.png"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kovalt
