@@ -11,8 +11,8 @@ namespace kovalt {
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
-    // None when the package has no picture of that id.
-    virtual SpriteRef Get256(std::string_view ballerId) = 0;
+    // Empty when there is no picture of that id.
+    virtual SpriteHandle Get256(std::string_view ballerId) = 0;
 };
 
 }  // namespace kovalt
