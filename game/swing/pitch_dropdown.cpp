@@ -12,7 +12,8 @@ namespace kovalt {
 
 Dropdown* PitchDropdown::List() const { return Owner().GetComponentInChildren<Dropdown>(true); }
 
-std::optional<int> PitchDropdown::Count() const {
+std::optional<int> PitchDropdown::Count() {
+    Populate();
     Dropdown* list = List();
     if (!list) {
         log::Warning("Pitch count row {} has no selection list", Owner().Path());
@@ -28,7 +29,9 @@ std::optional<int> PitchDropdown::Count() const {
     return value;
 }
 
-void PitchDropdown::Awake() {
+void PitchDropdown::Populate() {
+    if (populated_) return;
+    populated_ = true;
     if (Dropdown* list = List()) {
         std::vector<std::string> counts;
         for (int count = MAX_COUNT; count >= 0; --count) counts.push_back(std::to_string(count));

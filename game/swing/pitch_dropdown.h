@@ -23,12 +23,18 @@ public:
     // The selection list of the row (the first one below it).
     Dropdown* List() const;
     // The count shown, or none (logged) when its text is not a whole number.
-    std::optional<int> Count() const;
+    std::optional<int> Count();
 
-    // Fills the list and the label at creation.
-    void Awake() override;
+    // Fills the list with "20" down to "0", selects "20" and names the pitch,
+    // once: at creation, or on the first read when that comes before the row's
+    // first frame (a window reads its rows as it opens).
+    void Populate();
+    void Awake() override { Populate(); }
 
     void RemapReferences(const CloneMap& map) override { map.Remap(pitchLabel); }
+
+private:
+    bool populated_ = false;
 };
 
 }  // namespace kovalt

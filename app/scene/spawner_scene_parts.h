@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/vocabulary.h"
+#include "game/spawner/answer_button.h"
+#include "game/spawner/pitch_countdown.h"
+#include "game/spawner/pitch_type_manager.h"
+#include "game/spawner/spawner_view.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/text.h"
+
+// The play area every spawner mode shares, on the portrait canvas: the ball in
+// the middle, the 3-2-1 digits over it, and the answer buttons of both ball
+// types in a two-column block at the bottom.
+namespace kovalt {
+
+// The pitches of a ball type in the order of the flight-time tables.
+const std::vector<PitchKey>& BaseballPitchOrder();
+const std::vector<PitchKey>& SoftballPitchOrder();
+
+struct SpawnerPlayArea {
+    SceneObject* spawnLocation = nullptr;
+    SceneObject* ballTemplate = nullptr;
+    PitchCountdown* countdown = nullptr;
+    PitchTypeManager* answerButtonParent = nullptr;
+    std::map<PitchKey, AnswerButton*> answerButtons;
+};
+
+// Builds the play area under a panel and points the spawner's fields at it.
+SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner);
+
+// A label anchored at the parent's centre.
+Text& AddSceneLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size);
+
+// An object with a plain rectangle, anchored at a point of its parent.
+SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+
+}  // namespace kovalt
