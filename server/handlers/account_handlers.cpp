@@ -42,7 +42,7 @@ Reply createAccount(ServiceContext& context, const Request& request)
     std::int64_t id = 0;
     context.database.transact([&](Transaction& tx) {
         id = account_store::insert(tx, account);
-        career_store::load(tx, id, ballType);
+        career_store::save(tx, id, ballType, CareerState {});
     });
     return Reply::text(std::to_string(id) + ":" + key);
 }
@@ -55,7 +55,7 @@ Reply login(ServiceContext& context, const Request& request)
     if (!version || *version < context.settings.minimumClientVersion)
         throw HttpError(400, "this version of the game is too old");
     std::string profile;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         std::int64_t id = authenticate(tx, form);
         auto account = account_store::find(tx, id);
         profile = playerProfileJson(*account, account_store::ownedBallers(tx, id), account_store::friends(tx, id));

@@ -69,7 +69,7 @@ Reply backgroundIds(ServiceContext& context, const Request& request)
 {
     request.form.allowOnly({"userId", "banana"});
     std::string text;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         text = backgroundIdsText(career_store::highestLevelOfAccount(tx, authenticate(tx, request.form)));
     });
     return Reply::text(std::move(text));
@@ -259,17 +259,29 @@ Reply activeBattles(ServiceContext& context, const Request& request)
 {
     request.form.allowOnly({"userId", "banana"});
     std::string body;
-    context.database.transact([&](Transaction& tx) {
+    bool stuck = false;
+    auto list = [&](Transaction& tx, bool closeStuck) {
         std::int64_t user = authenticate(tx, request.form);
+        std::int64_t now = context.clock.nowMs();
         std::vector<std::pair<Battle, BattleNames>> listed;
         for (Battle& battle : battle_store::activeOf(tx, user)) {
-            closeIfStuck(tx, context, battle);
+            Battle probe = battle;
+            if (closeStuckHalf(probe, now, context.settings.stuckHalfTimeoutMs).ok()) {
+                stuck = true;
+                if (!closeStuck)
+                    return;
+                closeIfStuck(tx, context, battle);
+            }
             // A finished battle has no row in the lobby.
             if (battle.status == BattleStatus::Active)
                 listed.emplace_back(battle, namesOf(tx, battle));
         }
         body = battleCatalogJson(listed);
-    });
+    };
+    // Listing only reads, unless a stuck half has to be closed first.
+    context.database.read([&](Transaction& tx) { list(tx, false); });
+    if (stuck)
+        context.database.transact([&](Transaction& tx) { list(tx, true); });
     return Reply::json(std::move(body));
 }
 
@@ -278,7 +290,7 @@ Reply validateChallenge(ServiceContext& context, const Request& request)
     request.form.allowOnly({"userId", "banana", "opponentId"});
     std::int64_t opponent = idField(request.form, "opponentId");
     bool running = false;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         std::int64_t user = authenticate(tx, request.form);
         if (opponent == user || !account_store::exists(tx, opponent))
             throw HttpError(400, "no such opponent");

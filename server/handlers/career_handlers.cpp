@@ -23,11 +23,10 @@ Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule
         CareerOutcome outcome = rule(tx, id, career);
         enforce(outcome);
         career_store::save(tx, id, ballType, career);
-        if (outcome.seedsGained > 0)
-            account_store::addSeeds(tx, id, outcome.seedsGained);
         if (outcome.atTopLevel)
             countSeasonHit(tx, context, id);
-        seeds = account_store::find(tx, id)->seeds;
+        auto total = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained);
+        seeds = total ? *total : 0;
     });
     return Reply::text(std::to_string(seeds));
 }
@@ -37,7 +36,7 @@ Reply getCareerProfile(ServiceContext& context, const Request& request)
     request.form.allowOnly({"userId", "banana", "league"});
     int ballType = ballTypeField(request.form, "league");
     std::string body;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         std::int64_t id = authenticate(tx, request.form);
         body = careerProfileJson(career_store::load(tx, id, ballType), *account_store::find(tx, id));
     });
@@ -116,8 +115,7 @@ Reply awardDoubleSeeds(ServiceContext& context, const Request& request)
         CareerOutcome outcome = awardDoubleSeeds(career, requested);
         enforce(outcome);
         career_store::save(tx, id, ballType, career);
-        account_store::addSeeds(tx, id, outcome.seedsGained);
-        seeds = account_store::find(tx, id)->seeds;
+        seeds = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained).value_or(0);
     });
     return Reply::text(std::to_string(seeds));
 }

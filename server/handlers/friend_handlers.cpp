@@ -76,7 +76,7 @@ Reply friendDisplays(ServiceContext& context, const Request& request)
     request.form.allowOnly({"userId", "banana", "friendIds"});
     auto ids = parseIdList(request.form.text("friendIds"));
     std::vector<DisplayProfile> displays;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         authenticate(tx, request.form);
         displays.clear();
         for (std::int64_t friendId : ids)

@@ -6,12 +6,21 @@
 
 namespace kovalt::server {
 
+namespace {
+
+void grantBallersOfTiers(Transaction& tx, std::int64_t account, const SeasonCounts& counts)
+{
+    for (std::string_view baller : eventBallersForTiers(tiersReached(counts.hits, counts.wins)))
+        account_store::grantBaller(tx, account, baller);
+}
+
+} // namespace
+
 void countSeasonHit(Transaction& tx, const ServiceContext& context, std::int64_t account)
 {
     if (!context.settings.season.contains(context.clock.nowMs()))
         return;
-    season_store::add(tx, account, context.settings.season.key, 1, 0);
-    grantSeasonBallers(tx, context, account);
+    grantBallersOfTiers(tx, account, season_store::add(tx, account, context.settings.season.key, 1, 0));
 }
 
 void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t account, int ballType)
@@ -21,15 +30,13 @@ void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t
     career_store::save(tx, account, ballType, career);
     if (!context.settings.season.contains(context.clock.nowMs()))
         return;
-    season_store::add(tx, account, context.settings.season.key, 0, 1);
-    grantSeasonBallers(tx, context, account);
+    grantBallersOfTiers(tx, account, season_store::add(tx, account, context.settings.season.key, 0, 1));
 }
 
 SeasonCounts grantSeasonBallers(Transaction& tx, const ServiceContext& context, std::int64_t account)
 {
     SeasonCounts counts = season_store::load(tx, account, context.settings.season.key);
-    for (std::string_view baller : eventBallersForTiers(tiersReached(counts.hits, counts.wins)))
-        account_store::grantBaller(tx, account, baller);
+    grantBallersOfTiers(tx, account, counts);
     return counts;
 }
 

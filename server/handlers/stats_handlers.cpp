@@ -25,7 +25,7 @@ Reply leaderboard(ServiceContext& context, const Request& request,
     request.form.allowOnly({"userId", "banana", "gamemode"});
     int ballType = ballTypeField(request.form, "gamemode");
     std::string text;
-    context.database.transact([&](Transaction& tx) {
+    context.database.read([&](Transaction& tx) {
         authenticate(tx, request.form);
         text = boardText(top(tx, ballType, BOARD_SIZE));
     });

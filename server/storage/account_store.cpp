@@ -66,7 +66,15 @@ bool exists(Transaction& tx, std::int64_t id)
 
 bool addSeeds(Transaction& tx, std::int64_t id, std::int64_t delta)
 {
-    return tx.execute("UPDATE accounts SET seeds = seeds + ? WHERE id = ? AND seeds + ? >= 0", {delta, id, delta}) == 1;
+    return addSeedsReturningTotal(tx, id, delta).has_value();
+}
+
+std::optional<std::int64_t> addSeedsReturningTotal(Transaction& tx, std::int64_t id, std::int64_t delta)
+{
+    auto rows = tx.query("UPDATE accounts SET seeds = seeds + ? WHERE id = ? AND seeds + ? >= 0 RETURNING seeds", {delta, id, delta});
+    if (rows.empty())
+        return std::nullopt;
+    return rows[0].integer(0);
 }
 
 bool addPower(Transaction& tx, std::int64_t id, Power power, int delta)

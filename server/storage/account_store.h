@@ -49,6 +49,8 @@ bool exists(Transaction& tx, std::int64_t id);
 
 // Adds delta to the seeds unless that would take them below zero; false when refused.
 bool addSeeds(Transaction& tx, std::int64_t id, std::int64_t delta);
+// The same, answering the new total; nullopt when refused.
+std::optional<std::int64_t> addSeedsReturningTotal(Transaction& tx, std::int64_t id, std::int64_t delta);
 bool addPower(Transaction& tx, std::int64_t id, Power power, int delta);
 void setFeeCredit(Transaction& tx, std::int64_t id, FeeCredit credit);
 void setBallType(Transaction& tx, std::int64_t id, int ballType);

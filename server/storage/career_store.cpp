@@ -24,11 +24,8 @@ CareerState load(Transaction& tx, std::int64_t account, int ballType)
     static const std::string select = std::string("SELECT ") + COLUMNS + " FROM careers WHERE account_id = ? AND ball_type = ?";
     auto rows = tx.query(select, {account, std::int64_t {ballType}});
     CareerState career;
-    if (rows.empty()) {
-        tx.execute("INSERT INTO careers (account_id, ball_type) VALUES (?, ?) ON CONFLICT DO NOTHING",
-                   {account, std::int64_t {ballType}});
-        return career;
-    }
+    if (rows.empty())
+        return career; // created by the first save
     const SqlRow& row = rows[0];
     auto i = [&](std::size_t c) { return static_cast<int>(row.integer(c)); };
     career.currentLevel = i(0);
@@ -51,15 +48,22 @@ CareerState load(Transaction& tx, std::int64_t account, int ballType)
 void save(Transaction& tx, std::int64_t account, int ballType, const CareerState& career)
 {
     auto n = [](auto value) { return SqlValue {static_cast<std::int64_t>(value)}; };
-    tx.execute("UPDATE careers SET current_level = ?, highest_level = ?, best_streak = ?, little_league_hits = ?, "
-               "high_school_hits = ?, college_hits = ?, minors_hits = ?, majors_hits = ?, battle_wins = ?, level_hits = ?, "
-               "top_run_hits = ?, run_seeds = ?, last_hit_at = ?, struck_level = ?, struck_seeds = ?, can_return = ?, "
-               "can_double = ? WHERE account_id = ? AND ball_type = ?",
-               {n(career.currentLevel), n(career.highestLevel), n(career.bestStreak), n(career.hitsByLevel[0]),
-                n(career.hitsByLevel[1]), n(career.hitsByLevel[2]), n(career.hitsByLevel[3]), n(career.hitsByLevel[4]),
-                n(career.battleWins), n(career.levelHits), n(career.topRunHits), n(career.runSeeds), n(career.lastHitAt),
-                n(career.struckLevel), n(career.struckSeeds), n(career.canReturn ? 1 : 0), n(career.canDouble ? 1 : 0),
-                n(account), n(ballType)});
+    static const std::string upsert = std::string("INSERT INTO careers (account_id, ball_type, ") + COLUMNS +
+                                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                      "ON CONFLICT (account_id, ball_type) DO UPDATE SET current_level = excluded.current_level, "
+                                      "highest_level = excluded.highest_level, best_streak = excluded.best_streak, "
+                                      "little_league_hits = excluded.little_league_hits, high_school_hits = excluded.high_school_hits, "
+                                      "college_hits = excluded.college_hits, minors_hits = excluded.minors_hits, "
+                                      "majors_hits = excluded.majors_hits, battle_wins = excluded.battle_wins, "
+                                      "level_hits = excluded.level_hits, top_run_hits = excluded.top_run_hits, "
+                                      "run_seeds = excluded.run_seeds, last_hit_at = excluded.last_hit_at, "
+                                      "struck_level = excluded.struck_level, struck_seeds = excluded.struck_seeds, "
+                                      "can_return = excluded.can_return, can_double = excluded.can_double";
+    tx.execute(upsert, {n(account), n(ballType), n(career.currentLevel), n(career.highestLevel), n(career.bestStreak),
+                        n(career.hitsByLevel[0]), n(career.hitsByLevel[1]), n(career.hitsByLevel[2]), n(career.hitsByLevel[3]),
+                        n(career.hitsByLevel[4]), n(career.battleWins), n(career.levelHits), n(career.topRunHits),
+                        n(career.runSeeds), n(career.lastHitAt), n(career.struckLevel), n(career.struckSeeds),
+                        n(career.canReturn ? 1 : 0), n(career.canDouble ? 1 : 0)});
 }
 
 int highestLevelOfAccount(Transaction& tx, std::int64_t account)

@@ -13,7 +13,7 @@ struct LeaderboardEntry {
     std::int64_t value = 0;
 };
 
-// One career per account and ball type, created on first use.
+// One career per account and ball type; a career never saved reads as a new one.
 namespace career_store {
 
 CareerState load(Transaction& tx, std::int64_t account, int ballType);

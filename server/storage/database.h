@@ -17,6 +17,8 @@ public:
 
     virtual SqlDialect dialect() const = 0;
     virtual void transact(const std::function<void(Transaction&)>& work) = 0;
+    // For work that only reads: it may run beside writers and must not write.
+    virtual void read(const std::function<void(Transaction&)>& work) = 0;
 
     template <typename Result>
     Result transactWith(const std::function<Result(Transaction&)>& work)

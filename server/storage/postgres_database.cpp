@@ -168,11 +168,21 @@ PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::transact(const std::function<void(Transaction&)>& work)
 {
+    run("BEGIN ISOLATION LEVEL SERIALIZABLE", work);
+}
+
+void PostgresDatabase::read(const std::function<void(Transaction&)>& work)
+{
+    run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
+}
+
+void PostgresDatabase::run(const char* begin, const std::function<void(Transaction&)>& work)
+{
     constexpr int attempts = 50;
     for (int attempt = 1;; ++attempt) {
         auto lease = impl_->pool.acquire();
         try {
-            lease->run("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            lease->run(begin);
             PostgresTransaction tx(*lease);
             work(tx);
             lease->run("COMMIT");

@@ -16,8 +16,11 @@ public:
 
     SqlDialect dialect() const override { return SqlDialect::Postgres; }
     void transact(const std::function<void(Transaction&)>& work) override;
+    void read(const std::function<void(Transaction&)>& work) override;
 
 private:
+    void run(const char* begin, const std::function<void(Transaction&)>& work);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

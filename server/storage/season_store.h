@@ -14,7 +14,8 @@ struct SeasonCounts {
 namespace season_store {
 
 SeasonCounts load(Transaction& tx, std::int64_t account, const std::string& season);
-void add(Transaction& tx, std::int64_t account, const std::string& season, int hits, int wins);
+// Returns the counts after adding.
+SeasonCounts add(Transaction& tx, std::int64_t account, const std::string& season, int hits, int wins);
 
 } // namespace season_store
 } // namespace kovalt::server

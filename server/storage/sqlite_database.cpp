@@ -4,7 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace kovalt::server {
 
@@ -46,6 +50,9 @@ public:
         if (rc != SQLITE_OK)
             throw StorageError(std::string(sql) + ": " + message);
     }
+
+    // The same for statements run on every request, prepared once.
+    void runPrepared(std::string_view sql) { step(sql, {}, nullptr); }
 
     sqlite3_stmt* prepare(std::string_view sql)
     {
@@ -141,46 +148,142 @@ private:
 
 struct SqliteDatabase::Impl {
     Impl(std::string path, std::size_t connections)
-        : pool(connections, [path = std::move(path)] { return std::make_unique<SqliteConnection>(path); })
+        : pool(connections, [path] { return std::make_unique<SqliteConnection>(path); }),
+          writerConnection(std::make_unique<SqliteConnection>(path)), writer([this] { writeLoop(); })
     {
     }
+
+    ~Impl()
+    {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        queued.notify_all();
+        writer.join();
+    }
+
+    struct Unit {
+        const std::function<void(Transaction&)>* work;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    void submit(const std::function<void(Transaction&)>& work)
+    {
+        Unit unit {&work, nullptr};
+        {
+            std::lock_guard lock(mutex);
+            queue.push_back(&unit);
+        }
+        queued.notify_one();
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return unit.done; });
+        lock.unlock();
+        if (unit.error)
+            std::rethrow_exception(unit.error);
+    }
+
+    void writeLoop()
+    {
+        constexpr std::size_t maxGroup = 512;
+        for (;;) {
+            std::vector<Unit*> group;
+            {
+                std::unique_lock lock(mutex);
+                queued.wait(lock, [&] { return stopping || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                while (!queue.empty() && group.size() < maxGroup) {
+                    group.push_back(queue.front());
+                    queue.pop_front();
+                }
+            }
+            runGroup(group);
+            {
+                std::lock_guard lock(mutex);
+                for (Unit* unit : group)
+                    unit->done = true;
+            }
+            finished.notify_all();
+        }
+    }
+
+    void runGroup(const std::vector<Unit*>& group)
+    {
+        SqliteConnection& connection = *writerConnection;
+        try {
+            // Another process may hold the write lock; the busy timeout waits for it.
+            for (int attempt = 1;; ++attempt) {
+                try {
+                    connection.run("BEGIN IMMEDIATE");
+                    break;
+                } catch (const TransactionConflict&) {
+                    if (attempt == 20)
+                        throw;
+                }
+            }
+        } catch (...) {
+            for (Unit* unit : group)
+                unit->error = std::current_exception();
+            return;
+        }
+        try {
+            for (Unit* unit : group) {
+                connection.runPrepared("SAVEPOINT unit");
+                try {
+                    SqliteTransaction tx(connection);
+                    (*unit->work)(tx);
+                    connection.runPrepared("RELEASE unit");
+                } catch (...) {
+                    unit->error = std::current_exception();
+                    connection.runPrepared("ROLLBACK TO unit");
+                    connection.runPrepared("RELEASE unit");
+                }
+            }
+            connection.runPrepared("COMMIT");
+        } catch (...) {
+            std::exception_ptr failure = std::current_exception();
+            try { connection.run("ROLLBACK"); } catch (const StorageError&) {}
+            for (Unit* unit : group)
+                if (!unit->error)
+                    unit->error = failure;
+        }
+    }
+
     ConnectionPool<SqliteConnection> pool;
+    std::unique_ptr<SqliteConnection> writerConnection;
+    std::mutex mutex;
+    std::condition_variable queued;
+    std::condition_variable finished;
+    std::deque<Unit*> queue;
+    bool stopping = false;
+    std::thread writer;
 };
 
 SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections)
     : impl_(std::make_unique<Impl>(std::move(path), connections))
 {
-    // Opening once here reports a bad path at start rather than at the first request.
-    transact([](Transaction&) {});
 }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::transact(const std::function<void(Transaction&)>& work)
 {
-    constexpr int attempts = 20;
-    for (int attempt = 1;; ++attempt) {
-        auto lease = impl_->pool.acquire();
-        try {
-            lease->run("BEGIN IMMEDIATE");
-        } catch (const TransactionConflict&) {
-            if (attempt == attempts)
-                throw;
-            continue;
-        }
-        try {
-            SqliteTransaction tx(*lease);
-            work(tx);
-            lease->run("COMMIT");
-            return;
-        } catch (const TransactionConflict&) {
-            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
-            if (attempt == attempts)
-                throw;
-        } catch (...) {
-            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
-            throw;
-        }
+    impl_->submit(work);
+}
+
+void SqliteDatabase::read(const std::function<void(Transaction&)>& work)
+{
+    auto lease = impl_->pool.acquire();
+    lease->run("BEGIN");
+    try {
+        SqliteTransaction tx(*lease);
+        work(tx);
+        lease->run("COMMIT");
+    } catch (...) {
+        try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+        throw;
     }
 }
 
