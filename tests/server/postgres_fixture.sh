@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts or stops the throwaway PostgreSQL of the server tests: a fresh cluster in DIR, listening
+# Starts or stops the throwaway PostgreSQL of the server tests: a fresh cluster under /tmp, listening
 # on a free loopback port, trust authentication for the loopback only. Writes its URL to DIR/url.
-# PostgreSQL refuses to run as root, so as root the cluster belongs to the unprivileged "nobody".
+# PostgreSQL refuses to run as root, so as root the cluster belongs to the unprivileged "nobody"
+# (and lives under /tmp, where nobody can reach it whatever the permissions of the build tree).
 set -euo pipefail
 action=${1:?start or stop}
 dir=${2:?data directory}
@@ -16,9 +17,12 @@ as_owner() {
 }
 
 stop() {
-  if [ -f "$dir/data/postmaster.pid" ]; then
-    as_owner "$bindir/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
+  local cluster
+  cluster=$(cat "$dir/cluster" 2>/dev/null || true)
+  if [ -n "$cluster" ] && [ -f "$cluster/data/postmaster.pid" ]; then
+    as_owner "$bindir/pg_ctl" -D "$cluster/data" -m immediate -w stop >/dev/null 2>&1 || true
   fi
+  case "$cluster" in /tmp/kovalt-pg.*) rm -rf "$cluster" ;; esac
 }
 
 case "$action" in
@@ -26,8 +30,10 @@ case "$action" in
     stop
     rm -rf "$dir"
     mkdir -p "$dir"
-    if [ "$(id -u)" -eq 0 ]; then chown nobody "$dir"; fi
-    as_owner "$bindir/initdb" -D "$dir/data" -U kovalt --auth=trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 || {
+    cluster=$(mktemp -d /tmp/kovalt-pg.XXXXXX)
+    echo "$cluster" >"$dir/cluster"
+    if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster"; fi
+    as_owner "$bindir/initdb" -D "$cluster/data" -U kovalt --auth=trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 || {
       cat "$dir/initdb.log" >&2; exit 1; }
     port=""
     for _ in $(seq 1 50); do
@@ -35,9 +41,9 @@ case "$action" in
       if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
     done
     [ -n "$port" ] || { echo "postgres_fixture: no free port" >&2; exit 1; }
-    as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+    as_owner "$bindir/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
       -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='' -c fsync=off -c max_connections=300" \
-      start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+      start >/dev/null || { cat "$cluster/server.log" >&2; exit 1; }
     echo "postgresql://kovalt@127.0.0.1:$port/postgres" >"$dir/url"
     echo "postgres_fixture: PostgreSQL on port $port"
     ;;
