@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kAgeSubmittedKey = "agesubmitted";
 }
 
-void AgePopup::Awake() {
+void AgePopup::Awake() { FillChoices(); }
+
+void AgePopup::FillChoices() {
     auto* dropdown = ageDropdown.Get();
     if (!dropdown) return;
     std::vector<std::string> choices{"--"};
@@ -22,9 +24,12 @@ void AgePopup::Awake() {
     dropdown->RefreshShownValue();
 }
 
-std::string AgePopup::DropdownValue() const {
+std::string AgePopup::DropdownValue() {
     auto* dropdown = ageDropdown.Get();
-    return dropdown ? dropdown->ShownText() : std::string("--");
+    if (!dropdown) return "--";
+    // A prompt that was never shown has not been woken yet.
+    if (dropdown->options.empty()) FillChoices();
+    return dropdown->ShownText();
 }
 
 void AgePopup::SubmitAge() {

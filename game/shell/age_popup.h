@@ -18,11 +18,14 @@ public:
     Ref<Dropdown> ageDropdown;
 
     // The text of the dropdown's current choice.
-    std::string DropdownValue() const;
+    std::string DropdownValue();
     void SubmitAge();
 
     void Awake() override;
     void RemapReferences(const CloneMap& map) override { map.Remap(ageDropdown); }
+
+private:
+    void FillChoices();
 };
 
 }  // namespace kovalt
