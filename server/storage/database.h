@@ -19,14 +19,6 @@ public:
     virtual void transact(const std::function<void(Transaction&)>& work) = 0;
     // For work that only reads: it may run beside writers and must not write.
     virtual void read(const std::function<void(Transaction&)>& work) = 0;
-
-    template <typename Result>
-    Result transactWith(const std::function<Result(Transaction&)>& work)
-    {
-        Result result {};
-        transact([&](Transaction& tx) { result = work(tx); });
-        return result;
-    }
 };
 
 } // namespace kovalt::server

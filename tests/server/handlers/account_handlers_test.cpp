@@ -195,6 +195,20 @@ TEST_P(AccountHandlers, ProfileRequestsUpdateTheAccount)
     EXPECT_EQ(profile["SelectedBallerId"], "zz3-basic-sb");
 }
 
+TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus)
+{
+    Player player = server().createPlayer("Counted");
+    login(player);
+    post("/UserProfile/GetCareerProfile", {{"userId", player.id}, {"banana", "wrong"}, {"league", "0"}});
+    HttpReply metrics = server().client().get("/metrics");
+    ASSERT_EQ(metrics.status, 200);
+    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/CreateAccount\",status=\"200\"} 1\n"), std::string::npos);
+    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/GetCareerProfile\",status=\"401\"} 1\n"), std::string::npos);
+    EXPECT_NE(metrics.body.find("kovalt_request_duration_seconds_count{path=\"/UserAuthentication/TryBananaLogin\"} 1\n"),
+              std::string::npos);
+    EXPECT_EQ(metrics.body.find(player.key), std::string::npos);
+}
+
 KOVALT_SERVER_TEST_SUITE(AccountHandlers);
 
 } // namespace
