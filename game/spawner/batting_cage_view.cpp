@@ -141,10 +141,13 @@ void BattingCageView::EnablePlayView() {
     CleanButtons();
     scoreCard.clear();
     std::vector<kovalt::PitchKey> pitches;
+    std::vector<kovalt::PitchKey> types;
     for (const auto& [key, count] : practiceProfile) {
         scoreCard[key] = 0;
         pitches.insert(pitches.end(), static_cast<std::size_t>(std::max(count, 0)), key);
+        if (count > 0) types.push_back(key);
     }
+    PreparePitchAnimations(types);
     LoadSpawner(std::move(pitches));
     StartRoutine(*this, RunSpawner(false));
 }

@@ -269,6 +269,10 @@ void SpawnerView::PlayUmpireCall(const std::function<AudioClipHandle()>& lookup)
     controller->AudioSource.Play();
 }
 
+void SpawnerView::PreparePitchAnimations(const std::vector<kovalt::PitchKey>& pitches) {
+    for (kovalt::PitchKey pitch : pitches) (void)Animations::GetPitch(pitch).lock();
+}
+
 void SpawnerView::ShowSubView(const Ref<SceneObject>& panel) {
     if (auto* shown = activeSubView.Get()) shown->SetActive(false);
     activeSubView = panel;

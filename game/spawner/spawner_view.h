@@ -112,6 +112,10 @@ protected:
     bool UmpireSoundsOpen() const { return umpireSoundsOpen_; }
     void PlayUmpireCall(const std::function<AudioClipHandle()>& lookup);
 
+    // Decoding a ball's frames takes tens of milliseconds on first use; doing
+    // it before the countdown keeps the first flight of each pitch smooth.
+    void PreparePitchAnimations(const std::vector<kovalt::PitchKey>& pitches);
+
 private:
     bool DrawsFromProfile() const;
     Random NewRandom() const;

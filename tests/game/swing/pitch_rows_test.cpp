@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/pitch_profile.h"
+#include "game/swing/dropdowns_manager.h"
 #include "game/swing/pitch_dropdown.h"
 #include "game/swing/pitch_result.h"
 #include "game/swing/pitch_results_manager.h"
@@ -66,6 +69,52 @@ TEST_F(PitchRowsTest, TheTrackerMovesAnEqualShareForHitsAndStrikes) {
     EXPECT_NEAR(slider.Value(), 0.5f, 1e-5);
     for (int i = 0; i < 30; ++i) tracker.RecordHit(false);
     EXPECT_NEAR(slider.Value(), 1.0f, 1e-5);
+}
+
+class DropdownsManagerTest : public PitchRowsTest {
+protected:
+    DropdownsManagerTest() {
+        manager.baseballDropdowns = baseball;
+        manager.softballDropdowns = softball;
+        for (int key = 1; key <= 6; ++key) AddRow(baseball, static_cast<PitchKey>(key));
+        for (int key = -6; key <= -1; ++key) AddRow(softball, static_cast<PitchKey>(key));
+    }
+
+    void AddRow(SceneObject& group, PitchKey key) {
+        auto& row = group.AddChild(std::to_string(static_cast<int>(key)));
+        row.AddComponent<PitchDropdown>().pitchKey = key;
+        row.AddChild("List").AddComponent<Dropdown>();
+    }
+
+    // The rows shown, by pitch, with their counts.
+    std::map<PitchKey, std::optional<int>> Shown() {
+        std::map<PitchKey, std::optional<int>> shown;
+        for (auto* row : panel.GetComponentsInChildren<PitchDropdown>(false)) shown[row->PitchKey()] = row->Count();
+        return shown;
+    }
+
+    SceneObject& panel = scene.Root().AddChild("Setup");
+    DropdownsManager& manager = panel.AddComponent<DropdownsManager>();
+    SceneObject& baseball = panel.AddChild("Baseball");
+    SceneObject& softball = panel.AddChild("Softball");
+};
+
+TEST_F(DropdownsManagerTest, OnlyTheRowsOfTheLevelsPitchesInThePlayersGroupAreShown) {
+    SignIn(BallType::Baseball);
+    baseball.SetActive(false);
+    manager.ConfigureDropdowns(PitchProfile(BallType::Baseball, BattingLevel::LittleLeague).Pitches);
+    runner.Frame();
+    EXPECT_FALSE(softball.ActiveSelf());
+    EXPECT_EQ(Shown(), (std::map<PitchKey, std::optional<int>>{
+                           {PitchKey::BB2Seam, 20}, {PitchKey::BB4Seam, 20}, {PitchKey::BB4SeamChangeup, 20}}));
+
+    SignIn(BallType::Softball);
+    manager.ConfigureDropdowns(PitchProfile(BallType::Softball, BattingLevel::HighSchool).Pitches);
+    EXPECT_FALSE(baseball.ActiveSelf());
+    EXPECT_EQ(Shown(), (std::map<PitchKey, std::optional<int>>{{PitchKey::SB4Seam, 20},
+                                                               {PitchKey::SBDropball, 20},
+                                                               {PitchKey::SBChangeup, 20},
+                                                               {PitchKey::SBCurveball, 20}}));
 }
 
 class PitchResultsTest : public PitchRowsTest {
