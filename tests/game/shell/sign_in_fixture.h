@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -102,12 +103,21 @@ protected:
         FriendCatalog::ResetForTests();
     }
 
-    // Builds the scene (tests may add to it first through `beforeStart`) and runs the first frame.
-    void StartUp() {
+    // Builds the scene, lets the test add to it, and runs the first frame.
+    void StartUp(const std::function<void()>& beforeFirstFrame = {}) {
         shell = BuildShellScene(scene, platform);
         built = BuildSignInShellScene(shell, services);
         controller = shell.controller;
+        if (beforeFirstFrame) beforeFirstFrame();
         runner.Frame();
+    }
+    // A recording window for a mode that this scene does not build.
+    RecordingWindow& AddWindow(ModeId id) {
+        auto& object = shell.modeView->AddChild("Window" + std::to_string(static_cast<int>(id)));
+        object.SetActive(false);
+        auto& window = object.AddComponent<RecordingWindow>(&calls);
+        window.viewId = id;
+        return window;
     }
 
     // Paths of every post so far, without the root.
@@ -183,10 +193,10 @@ protected:
 
     // A device that holds credentials, signed in through the real screens up to the home tab.
     void SignInReturningPlayer(BallType game = BallType::Baseball, BattingLevel highest = BattingLevel::Minors,
-                               std::int32_t seeds = 1250) {
+                               std::int32_t seeds = 1250, const std::function<void()>& beforeFirstFrame = {}) {
         settings.SetInt("playerId", 42);
         settings.SetString("banana", "stored-key");
-        StartUp();
+        StartUp(beforeFirstFrame);
         Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, "Slugger", game, seeds));
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(highest));
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(highest));

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/shell/tab_button.h"
+#include "tests/game/shell/sign_in_fixture.h"
+
+namespace kovalt {
+namespace {
+
+using namespace kovalt::testing;
+
+class NavigationTest : public SignInTest {
+protected:
+    std::string Button(const std::string& name) const { return std::string(HOME_BUTTONS) + "/" + name; }
+    ViewButton& Battle() { return *built.navigation.modeButtons.at(ModeId::Battle); }
+    bool BattleLocked() { return Battle().ModeLockImage->ActiveSelf() && !Battle().OpenModeButton->Interactable(); }
+    bool BattleOpen() { return !Battle().ModeLockImage->ActiveSelf() && Battle().OpenModeButton->Interactable(); }
+    // Leaves the home tab and comes back, which asks for the career again.
+    void RefocusHome(BattingLevel highest) {
+        controller->FocusTab(TabId::Store);
+        controller->FocusTab(TabId::Home);
+        Reply("/UserProfile/GetCareerProfile", 200, CareerJson(highest));
+    }
+};
+
+TEST_F(NavigationTest, ReturningPlayerLandsOnHomeWithTheHudAndTheStartUpPrompts) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::College, 1250);
+    EXPECT_EQ(controller->activeViewId, ViewId::Navigation);
+    EXPECT_EQ(controller->activeTabId, TabId::Home);
+    EXPECT_FALSE(Shown(LOGIN));
+
+    EXPECT_EQ(built.navigation.hud->seedDisplay->text, "1250");
+    EXPECT_EQ(Get<Text>("Canvas/NavigationView/Hud/Profile/Name").text, "Slugger");
+    EXPECT_EQ(Get<Image>("Canvas/NavigationView/Hud/Profile").SpriteName(), "zz1-rookie-xb");
+
+    EXPECT_TRUE(Shown("Canvas/Prompts/AgePopup"));
+    EXPECT_TRUE(Shown("Canvas/Prompts/EmailPopup"));
+    EXPECT_TRUE(Shown("Canvas/Prompts/IdCard"));
+    EXPECT_EQ(settings.GetInt("idshown"), 1);
+    EXPECT_EQ(CountPosted("/SeasonPass/UpdateProgress"), 1u);
+    EXPECT_EQ(CountPosted("/UserProfile/GetFriendDisplays"), 1u);
+}
+
+TEST_F(NavigationTest, LaterProfileUpdatesReachTheHud) {
+    SignInReturningPlayer();
+    PlayerProfile::Instance()->SeedCount = 1251;
+    PlayerProfile::Instance()->UpdateDisplays();
+    EXPECT_EQ(built.navigation.hud->seedDisplay->text, "1251");
+}
+
+TEST_F(NavigationTest, BattleButtonIsLockedBelowTheTopLevelAndOpenAtIt) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::Minors, 0, [this] { AddWindow(ModeId::Battle); });
+    ASSERT_TRUE(Shown(Button("Battle")));
+    EXPECT_TRUE(BattleLocked());
+    EXPECT_FALSE(Tap(Button("Battle")));
+
+    RefocusHome(BattingLevel::Majors);
+    EXPECT_TRUE(BattleOpen());
+    EXPECT_TRUE(Tap(Button("Battle")));
+    EXPECT_EQ(controller->activeMode, ModeId::Battle);
+
+    controller->LaunchNavigationView(false);
+    controller->FocusTab(TabId::Store);
+    controller->FocusTab(TabId::Home);
+    Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::Minors));
+    EXPECT_TRUE(BattleLocked());
+}
+
+TEST_F(NavigationTest, HubIsDressedInThePlayersGame) {
+    struct Case {
+        BallType game;
+        const char* lockText;
+        const char* suffix;
+    } cases[] = {{BallType::Baseball, "REACH MAJORS\r\nTO UNLOCK", "-bb"},
+                 {BallType::Softball, "REACH OLYMPICS\r\nTO UNLOCK", "-sb"}};
+    SignInReturningPlayer();
+    for (const auto& c : cases) {
+        PlayerProfile::Instance()->ActiveGameType = c.game;
+        controller->LaunchMode(ModeId::Settings);
+        controller->LaunchNavigationView(false);
+        EXPECT_EQ(built.navigation.navigationView->pvpLockText->text, c.lockText);
+        for (const char* mode : {"Learn", "BattingCage", "Career", "Battle"})
+            EXPECT_EQ(Get<Image>(Button(mode)).SpriteName(), std::string("home-") + mode + c.suffix);
+    }
+}
+
+TEST_F(NavigationTest, MismatchedHubPicturesAreAnError) {
+    SignInReturningPlayer();
+    built.navigation.navigationView->softballSprites.pop_back();
+    PlayerProfile::Instance()->ActiveGameType = BallType::Softball;
+    controller->SwitchView(ViewId::Login);
+    EXPECT_THROW(controller->SwitchView(ViewId::Navigation), NotImplementedError);
+}
+
+TEST_F(NavigationTest, ModesWithoutAWindowAreNotOffered) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::Majors, 0, [this] { AddWindow(ModeId::Career); });
+    EXPECT_FALSE(Shown(Button("Learn")));
+    EXPECT_FALSE(Shown(Button("BattingCage")));
+    EXPECT_FALSE(Shown(Button("Battle")));
+    EXPECT_FALSE(Shown(Button("SeasonPass")));
+    EXPECT_TRUE(Shown(Button("Career")));
+    EXPECT_TRUE(Shown(Button("Settings")));
+
+    EXPECT_TRUE(Tap(Button("Settings")));
+    EXPECT_EQ(controller->activeViewId, ViewId::Mode);
+    EXPECT_TRUE(Shown(SETTINGS));
+}
+
+TEST_F(NavigationTest, TabButtonInsideAModeBringsTheNavigationViewBackOnItsTab) {
+    TabButton* inMode = nullptr;
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::Minors, 0, [&] {
+        auto& object = shell.modeView->FindChild("Settings")->AddChild("LockerTab");
+        object.AddComponent<kovalt::Button>();
+        inMode = &object.AddComponent<TabButton>();
+        inMode->tabId = TabId::LockerRoom;
+        inMode->fromModeView = true;
+    });
+    controller->LaunchMode(ModeId::Settings);
+    runner.Frame();
+    EXPECT_TRUE(Tap(std::string(SETTINGS) + "/LockerTab"));
+    EXPECT_EQ(controller->activeViewId, ViewId::Navigation);
+    EXPECT_EQ(controller->activeTabId, TabId::LockerRoom);
+    EXPECT_EQ(controller->activeMode, ModeId::Settings);
+    EXPECT_FALSE(Shown(HOME));
+}
+
+TEST_F(NavigationTest, FriendsListOpensFromHomeAndGoesWithIt) {
+    SignInReturningPlayer();
+    EXPECT_FALSE(Shown(std::string(HOME) + "/FriendsList"));
+    EXPECT_TRUE(Tap(Button("Friends")));
+    EXPECT_TRUE(Shown(std::string(HOME) + "/FriendsList"));
+    EXPECT_TRUE(Tap(std::string(HOME) + "/FriendsClose"));
+    EXPECT_FALSE(Shown(std::string(HOME) + "/FriendsList"));
+
+    EXPECT_TRUE(Tap(Button("Friends")));
+    controller->FocusTab(TabId::Store);
+    EXPECT_FALSE(Object(std::string(HOME) + "/FriendsList").ActiveSelf());
+    EXPECT_FALSE(Object(Button("Friends")).ActiveSelf());
+    EXPECT_EQ(Get<kovalt::Button>(Button("Friends")).onClick.Count(), 0u);
+    EXPECT_EQ(CareerProfile::OnProfileUpdated().SubscriberCount(), 0u);
+}
+
+TEST_F(NavigationTest, ShopButtonOpensTheShopPage) {
+    SignInReturningPlayer();
+    Tap(Button("Shop"));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://shop.test"});
+}
+
+}  // namespace
+}  // namespace kovalt
