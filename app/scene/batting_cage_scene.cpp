@@ -16,7 +16,7 @@ constexpr Color kRowColour{0.14f, 0.28f, 0.19f, 1};
 constexpr Color kDimColour{0, 0, 0, 0.75f};
 constexpr Color kDarkText{0.08f, 0.12f, 0.22f, 1};
 constexpr Vec2 kRowSize{960, 130};
-constexpr float kFirstRowY = 430;
+constexpr float kFirstRowY = 360;
 constexpr float kRowStep = 150;
 
 Button& AddTextButton(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -69,10 +69,10 @@ void AddResultRows(SceneObject& group, const std::vector<PitchKey>& pitches, Bat
 }
 
 void BuildSetupPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    AddSceneLabel(panel, "Title", "BATTING CAGE", 90, {0, 800}, {1000, 140}).bold = true;
-    auto& level = AddSceneLabel(panel, "Difficulty", "", 56, {0, 660}, {1000, 90});
+    AddSceneLabel(panel, "Title", "BATTING CAGE", 90, {0, 740}, {1000, 140}).bold = true;
+    auto& level = AddSceneLabel(panel, "Difficulty", "", 56, {0, 620}, {1000, 90});
     view.difficultyText = level;
-    auto& levelList = AddList(panel, "Level", {0.5f, 0.5f}, {0, 560}, {700, 110});
+    auto& levelList = AddList(panel, "Level", {0.5f, 0.5f}, {0, 510}, {700, 110});
     view.difficultyDropdown = levelList;
     cage.levelList = &levelList;
 
@@ -108,8 +108,8 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& vi
 }
 
 void BuildResultPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    AddSceneLabel(panel, "Title", "RESULTS", 90, {0, 800}, {1000, 140}).bold = true;
-    AddSceneLabel(panel, "Caption", "HITS BY PITCH", 50, {0, 660}, {1000, 90});
+    AddSceneLabel(panel, "Title", "RESULTS", 90, {0, 740}, {1000, 140}).bold = true;
+    AddSceneLabel(panel, "Caption", "HITS BY PITCH", 50, {0, 620}, {1000, 90});
     auto& results = AddFullPanel(panel, "Results");
     auto& manager = results.AddComponent<PitchResultsManager>();
     auto& baseball = AddFullPanel(results, "Baseball");
@@ -151,7 +151,7 @@ BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     cage.window = &window;
     cage.view = &view;
 
-    auto& banner = AddAnchored(window, "Banner", {0.5f, 1}, {0, -70}, {700, 120});
+    auto& banner = AddAnchored(window, "Banner", {0.5f, 1}, {0, -80}, {600, 120});
     auto& bannerImage = banner.AddComponent<Image>();
     bannerImage.preserveAspect = true;
     view.bannerImage = bannerImage;
@@ -170,7 +170,7 @@ BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     cage.playPanel = &play;
     cage.resultPanel = &result;
 
-    auto& back = AddTextButton(window, "BackButton", "BACK", {0, 1}, {110, -70}, {180, 100});
+    auto& back = AddTextButton(window, "BackButton", "BACK", {0, 1}, {110, -80}, {180, 100});
     view.backButton = back;
     cage.backButton = &back;
 
