@@ -32,6 +32,10 @@ protected:
         scripted.done(PushDependencyStatus::Available);
         runner.Frame();
     }
+    // The manager lets go of the service, which this fixture destroys first.
+    ~MessagingManagerTest() override {
+        if (controller) controller->messagingManager.reset();
+    }
     ScriptedPush scripted;
 };
 
