@@ -84,6 +84,9 @@ public:
     // SIGTERM: the process finishes what is in flight and exits with 0.
     int terminate()
     {
+        // kill(-1) would signal every process we may signal: never without a child.
+        if (pid_ <= 0)
+            return -1;
         kill(pid_, SIGTERM);
         int status = 0;
         waitpid(pid_, &status, 0);
