@@ -1,10 +1,15 @@
 // Cost of one frame of a running batting cage (stream, pitch, strike timer,
 // countdown) on the real scene, by phase of the run, beside one frame of the
 // shell alone measured in the same run: time and instructions, figures and
-// ratios, no limits.
+// ratios, no limits. Instructions come from the CPU's counters where the kernel
+// allows them; cage_instructions.sh counts them under callgrind elsewhere, by
+// the per-phase frame functions below.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/scene/batting_cage_scene.h"
@@ -27,6 +32,9 @@ enum Phase { Countdown, Flight, AnswerWindow, Gap, Shell, PhaseCount };
 constexpr std::array<const char*, PhaseCount> kPhaseNames{"countdown", "ball in flight", "answer window after flight",
                                                           "gap between pitches", "shell alone (reference)"};
 
+constexpr std::array<const char*, PhaseCount> kPhaseFunctionNames{
+    "CageFrame_countdown", "CageFrame_flight", "CageFrame_answer_window", "CageFrame_gap", "CageFrame_shell"};
+
 struct Tally {
     int frames = 0;
     double nanos = 0;
@@ -34,10 +42,23 @@ struct Tally {
     std::uint64_t instructions = 0;
 };
 
-void Measure(kovalt::Scene& scene, const InstructionCounter& counter, Tally& tally) {
+// One function per phase, kept whole and apart (noipa: no inlining, no merging
+// of identical bodies), so a profiler can attribute each frame to its phase.
+#define KOVALT_PHASE_FRAME(name) \
+    __attribute__((noipa)) void name(kovalt::Scene& scene) { scene.RunFrame(kDt); }
+KOVALT_PHASE_FRAME(CageFrame_countdown)
+KOVALT_PHASE_FRAME(CageFrame_flight)
+KOVALT_PHASE_FRAME(CageFrame_answer_window)
+KOVALT_PHASE_FRAME(CageFrame_gap)
+KOVALT_PHASE_FRAME(CageFrame_shell)
+#undef KOVALT_PHASE_FRAME
+constexpr std::array<void (*)(kovalt::Scene&), PhaseCount> kPhaseFrames{
+    CageFrame_countdown, CageFrame_flight, CageFrame_answer_window, CageFrame_gap, CageFrame_shell};
+
+void Measure(kovalt::Scene& scene, const InstructionCounter& counter, Phase phase, Tally& tally) {
     auto before = counter.Read();
     auto start = Clock::now();
-    scene.RunFrame(kDt);
+    kPhaseFrames[phase](scene);
     double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     auto after = counter.Read();
     ++tally.frames;
@@ -55,7 +76,10 @@ Phase PhaseOf(const kovalt::BattingCageView& view) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int targetPitches = 120;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--pitches") == 0) targetPitches = std::max(1, std::atoi(argv[i + 1]));
 #ifdef KOVALT_BENCH_DATA_DIR
     kovalt::DataDirectory::SetRoot(KOVALT_BENCH_DATA_DIR);
 #endif
@@ -79,18 +103,22 @@ int main() {
 
     scene.RunFrame(kDt);  // start-up
     shell.controller->LaunchNavigationView(false);
-    for (int i = 0; i < 600; ++i) Measure(scene, counter, tallies[Shell]);
+    for (int i = 0; i < 600; ++i) Measure(scene, counter, Shell, tallies[Shell]);
 
     shell.controller->LaunchMode(kovalt::ModeId::BattingCage);
     scene.RunFrame(kDt);
     cage.levelList->Choose(static_cast<int>(cage.levelList->options.size()) - 1);  // the top level: six types
+    // Six types, the same count each, adding up to at least the pitches asked for.
+    const int perType = std::min(20, (targetPitches + 5) / 6);
+    for (auto& [pitch, row] : cage.countRows)
+        if (row->Owner().ActiveInHierarchy()) row->List()->Choose(kovalt::PitchDropdown::MAX_COUNT - perType);
     cage.startButton->Press();
     int pitches = 0;
     bool wasFlying = false;
-    // 120 pitches, every other one answered at once: every phase many times over.
+    // Every other pitch answered at once: every phase many times over.
     while (!cage.resultPanel->ActiveSelf()) {
         Phase phase = PhaseOf(*cage.view);
-        Measure(scene, counter, tallies[phase]);
+        Measure(scene, counter, phase, tallies[phase]);
         bool flying = static_cast<bool>(cage.view->animator);
         if (flying && !wasFlying && ++pitches % 2 == 0)
             cage.play.answerButtons.at(cage.view->thrownPitch)->Owner().GetComponent<kovalt::Button>()->Press();
@@ -108,7 +136,7 @@ int main() {
         if (t.frames == 0) continue;
         double ns = t.nanos / t.frames;
         double instructions = static_cast<double>(t.instructions) / t.frames;
-        std::printf("%-28s %6d frames  %9.0f ns/frame (worst %9.0f)  ratio %5.2f", kPhaseNames[p], t.frames, ns,
+        std::printf("%-28s %-24s %6d frames  %9.0f ns/frame (worst %9.0f)  ratio %5.2f", kPhaseNames[p], kPhaseFunctionNames[p], t.frames, ns,
                     t.worstNanos, ns / referenceNs);
         if (counter.Available())
             std::printf("  %10.0f instructions/frame  ratio %5.2f", instructions, instructions / referenceInstructions);
