@@ -28,3 +28,9 @@ end
 function post(path, body)
   return wrk.format("POST", path, { ["Content-Type"] = "application/x-www-form-urlencoded" }, body)
 end
+
+-- With PACE_DELAY_MS set, each connection waits that long between its requests, which paces the run.
+local pace = tonumber(os.getenv("PACE_DELAY_MS") or "")
+if pace then
+  function delay() return pace end
+end

@@ -8,8 +8,8 @@
 # path (GET /health), the login, a career hit at the top level (one write transaction each) and the
 # active-battles list, and prints each as a ratio of nginx's rate. Accounts are created first, enough
 # that no account plays faster than the game allows (a hit every 2 s); 429 replies in the hit run mean
-# there were too few. wrk cannot pace its requests, so every figure is at full load (64 connections);
-# p99 at half the peak rate needs a pacing client such as wrk2, which Debian does not package.
+# there were too few. A second pass paces every run at about half its peak rate (each connection waits
+# between requests, through wrk's delay hook) and reports the latency there.
 #
 # Settings: DURATION (seconds per run, 10), CONNECTIONS (64), THREADS (nproc), ACCOUNT_SECONDS (20).
 set -euo pipefail
@@ -92,30 +92,34 @@ echo "$accounts accounts"
 sqlite3 "$work/server/kovalt.db" "UPDATE careers SET current_level = 4, highest_level = 4;"
 
 declare -A rps p50 p99 errors
-run() { # name url [script]
-  local name=$1 url=$2 script=${3:-}
-  local out="$work/$name.txt"
-  if [ -n "$script" ]; then
-    ACCOUNTS_FILE="$work/accounts.txt" wrk -t "$threads" -c "$connections" -d "${duration}s" --latency -s "$here/$script" "$url" >"$out"
-  else
-    wrk -t "$threads" -c "$connections" -d "${duration}s" --latency "$url" >"$out"
-  fi
-  rps[$name]=$(awk '/^Requests\/sec:/ {print $2}' "$out")
-  p50[$name]=$(awk '$1 == "50%" {print $2}' "$out")
-  p99[$name]=$(awk '$1 == "99%" {print $2}' "$out")
-  errors[$name]=$(awk '/Non-2xx or 3xx responses:/ {print $5}' "$out")
+run() { # key url script [pace delay ms]
+  local key=$1 url=$2 script=$3 pace=${4:-}
+  local out="$work/$key.txt"
+  PACE_DELAY_MS="$pace" ACCOUNTS_FILE="$work/accounts.txt" \
+    wrk -t "$threads" -c "$connections" -d "${duration}s" --latency -s "$here/$script" "$url" >"$out"
+  rps[$key]=$(awk '/^Requests\/sec:/ {print $2}' "$out")
+  p50[$key]=$(awk '$1 == "50%" {print $2}' "$out")
+  p99[$key]=$(awk '$1 == "99%" {print $2}' "$out")
+  errors[$key]=$(awk '/Non-2xx or 3xx responses:/ {print $5}' "$out")
 }
 
-run nginx "https://127.0.0.1:$nginx_port/"
-run health "$server_url/health"
-run login "$server_url" login.lua
-run career_hit "$server_url" career_hit.lua
-run active_battles "$server_url" active_battles.lua
+names=(nginx health login career_hit active_battles)
+declare -A urls=([nginx]="https://127.0.0.1:$nginx_port/" [health]="$server_url/health" [login]="$server_url"
+                 [career_hit]="$server_url" [active_battles]="$server_url")
+declare -A scripts=([nginx]=get.lua [health]=get.lua [login]=login.lua [career_hit]=career_hit.lua
+                    [active_battles]=active_battles.lua)
+for name in "${names[@]}"; do run "$name" "${urls[$name]}" "${scripts[$name]}"; done
+# Half the peak rate: each connection sends one request every 2 x connections / peak seconds.
+for name in "${names[@]}"; do
+  pace=$(awk -v c="$connections" -v r="${rps[$name]}" 'BEGIN { d = 2000 * c / r; printf "%d", (d < 1 ? 1 : d) }')
+  run "$name.half" "${urls[$name]}" "${scripts[$name]}" "$pace"
+done
 
-printf '\n%-16s %12s %10s %10s %10s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "non-2xx"
-for name in nginx health login career_hit active_battles; do
+printf '\n%-16s %12s %10s %10s %10s %10s   %12s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "non-2xx" "half: req/s" "half: p99"
+for name in "${names[@]}"; do
   ratio=$(awk -v a="${rps[$name]}" -v b="${rps[nginx]}" 'BEGIN { printf "%.3f", a / b }')
-  printf '%-16s %12s %10s %10s %10s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" "$ratio" "${errors[$name]:-0}"
+  printf '%-16s %12s %10s %10s %10s %10s   %12s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" "$ratio" \
+    "${errors[$name]:-0}" "${rps[$name.half]}" "${p99[$name.half]}"
 done
 echo
 echo "aims: health >= 0.5 x nginx; career_hit (SQLite) >= 0.083 x nginx; p99 < 5ms at half the peak rate"

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -146,10 +147,18 @@ private:
 
 } // namespace
 
+static std::unique_ptr<SqliteConnection> withoutAutoCheckpoint(std::unique_ptr<SqliteConnection> connection)
+{
+    connection->run("PRAGMA wal_autocheckpoint=0");
+    return connection;
+}
+
 struct SqliteDatabase::Impl {
     Impl(std::string path, std::size_t connections)
         : pool(connections, [path] { return std::make_unique<SqliteConnection>(path); }),
-          writerConnection(std::make_unique<SqliteConnection>(path)), writer([this] { writeLoop(); })
+          writerConnection(withoutAutoCheckpoint(std::make_unique<SqliteConnection>(path))),
+          checkpointConnection(std::make_unique<SqliteConnection>(path)), writer([this] { writeLoop(); }),
+          checkpointer([this] { checkpointLoop(); })
     {
     }
 
@@ -160,7 +169,25 @@ struct SqliteDatabase::Impl {
             stopping = true;
         }
         queued.notify_all();
+        stopped.notify_all();
         writer.join();
+        checkpointer.join();
+    }
+
+    // Checkpoints copy the log into the database file; done by the writer they would stall every
+    // request of a group, so a thread of its own does them without blocking writers or readers.
+    void checkpointLoop()
+    {
+        std::unique_lock lock(mutex);
+        while (!stopped.wait_for(lock, std::chrono::milliseconds(250), [&] { return stopping; })) {
+            lock.unlock();
+            try {
+                checkpointConnection->run("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const StorageError&) {
+                // A busy checkpoint is simply done at the next turn.
+            }
+            lock.lock();
+        }
     }
 
     struct Unit {
@@ -253,12 +280,15 @@ struct SqliteDatabase::Impl {
 
     ConnectionPool<SqliteConnection> pool;
     std::unique_ptr<SqliteConnection> writerConnection;
+    std::unique_ptr<SqliteConnection> checkpointConnection;
     std::mutex mutex;
     std::condition_variable queued;
     std::condition_variable finished;
+    std::condition_variable stopped;
     std::deque<Unit*> queue;
     bool stopping = false;
     std::thread writer;
+    std::thread checkpointer;
 };
 
 SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections)
