@@ -2,6 +2,11 @@
 
 #include "server/auth/login_key.h"
 
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <sstream>
+
 namespace kovalt::server::test {
 namespace {
 
@@ -207,6 +212,30 @@ TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus)
     EXPECT_NE(metrics.body.find("kovalt_request_duration_seconds_count{path=\"/UserAuthentication/TryBananaLogin\"} 1\n"),
               std::string::npos);
     EXPECT_EQ(metrics.body.find(player.key), std::string::npos);
+}
+
+TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret)
+{
+    std::ostringstream captured;
+    auto previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(captured)));
+    Player player;
+    {
+        TestDatabase database = makeTestDatabase(GetParam());
+        TestServer logged(database.url, database.directory, true);
+        player = logged.createPlayer("Logged");
+        logged.post("/UserProfile/SubmitEmail", player.with({{"email", "secret.person"}, {"domain", "example.org"}}));
+        logged.post("/UserProfile/RegisterToken", player.with({{"token", "push-secret-token"}}));
+        logged.post("/UserProfile/GetCareerProfile", {{"userId", player.id}, {"banana", "guessed-key"}, {"league", "0"}});
+    }
+    spdlog::set_default_logger(previous);
+    std::string log = captured.str();
+    EXPECT_NE(log.find("POST /UserProfile/CreateAccount 200 "), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /UserProfile/SubmitEmail 200 "), std::string::npos);
+    EXPECT_NE(log.find("POST /UserProfile/GetCareerProfile 401 "), std::string::npos);
+    EXPECT_NE(log.find("ms"), std::string::npos);
+    for (const std::string& secret : {player.key, std::string("secret.person"), std::string("push-secret-token"), std::string("guessed-key")})
+        EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 KOVALT_SERVER_TEST_SUITE(AccountHandlers);

@@ -129,7 +129,7 @@ Fields Player::with(Fields extra) const
     return fields;
 }
 
-TestServer::TestServer(const std::string& databaseUrl, const std::filesystem::path& dataDir)
+TestServer::TestServer(const std::string& databaseUrl, const std::filesystem::path& dataDir, bool logRequests)
 {
     ServerConfig config;
     config.listenHost = "127.0.0.1";
@@ -138,7 +138,7 @@ TestServer::TestServer(const std::string& databaseUrl, const std::filesystem::pa
     config.databaseUrl = databaseUrl;
     config.threads = 8;
     config.databaseConnections = 4;
-    config.logRequests = false;
+    config.logRequests = logRequests;
     config.settings.season = SeasonWindow {1893456000000, 1924992000000, "2030-01-01"}; // the year 2030
     config.settings.accountsPerMinutePerAddress = 0;
     service_ = std::make_unique<Service>(config, clock_);

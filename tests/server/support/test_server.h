@@ -59,7 +59,7 @@ class TestServer {
 public:
     static constexpr std::int64_t START_MS = 1906416000000; // 2030-06-01, inside the test season
 
-    explicit TestServer(const std::string& databaseUrl, const std::filesystem::path& dataDir);
+    TestServer(const std::string& databaseUrl, const std::filesystem::path& dataDir, bool logRequests = false);
     ~TestServer();
 
     ManualClock& clock() { return clock_; }
