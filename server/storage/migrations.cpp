@@ -120,31 +120,44 @@ int latestSchemaVersion()
     return migrations().back().version;
 }
 
+namespace {
+
+// Returns whether the version was applied now (false when it already was).
+bool applyOne(Database& database, const Migration& migration)
+{
+    bool applied = false;
+    database.transact([&](Transaction& tx) {
+        if (database.dialect() == SqlDialect::Postgres)
+            tx.query("SELECT pg_advisory_xact_lock(7340001)");
+        tx.execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+        applied = false;
+        if (!tx.query("SELECT version FROM schema_migrations WHERE version = ?", {std::int64_t {migration.version}}).empty())
+            return;
+        for (const std::string& statement : migration.statements)
+            tx.execute(forDialect(statement, database.dialect()));
+        tx.execute("INSERT INTO schema_migrations (version, applied_at) VALUES (?, 0)", {std::int64_t {migration.version}});
+        applied = true;
+    });
+    return applied;
+}
+
+} // namespace
+
 int applyMigrations(Database& database)
 {
     int applied = 0;
     for (const Migration& migration : migrations()) {
-      // A process that waited on the lock above may still hold a snapshot from before the other
-      // process committed; running the version again with a fresh snapshot sees it as applied.
-      for (int attempt = 1;; ++attempt) {
-        try {
-        database.transact([&](Transaction& tx) {
-            if (database.dialect() == SqlDialect::Postgres)
-                tx.query("SELECT pg_advisory_xact_lock(7340001)");
-            tx.execute("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
-            if (!tx.query("SELECT version FROM schema_migrations WHERE version = ?", {std::int64_t {migration.version}}).empty())
-                return;
-            for (const std::string& statement : migration.statements)
-                tx.execute(forDialect(statement, database.dialect()));
-            tx.execute("INSERT INTO schema_migrations (version, applied_at) VALUES (?, 0)", {std::int64_t {migration.version}});
-            ++applied;
-        });
-        break;
-        } catch (const StorageError&) {
-            if (database.dialect() != SqlDialect::Postgres || attempt == 3)
-                throw;
+        // A process that waited on the lock may still read a snapshot from before the other process
+        // committed the version, and fail creating its tables; run again, it sees the version applied.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                applied += applyOne(database, migration) ? 1 : 0;
+                break;
+            } catch (const StorageError&) {
+                if (database.dialect() != SqlDialect::Postgres || attempt == 3)
+                    throw;
+            }
         }
-      }
     }
     return applied;
 }
