@@ -84,8 +84,9 @@ Routine SpawnerView::RunSpawner(bool scoutedPitches) {
             if (serial != streamSerial_) co_return;
             if (!spawnerPaused && !pitchActive) gap.Add(dt);
         }
-        if (isRunning && (!pitchStack.empty() || ActiveProfile.BattingLevel == BattingLevel::Majors))
-            StartRoutine(*this, PitchBall());
+        // Only the career's endless level throws without a stack: a batting cage
+        // run at the top level ends with its last pitch like any other.
+        if (isRunning && (!pitchStack.empty() || DrawsFromProfile())) StartRoutine(*this, PitchBall());
         co_await NextFrame();
     }
 }

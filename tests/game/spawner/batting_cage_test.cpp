@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/audio.h"
+#include "platform/log/log.h"
 #include "tests/game/spawner/batting_cage_fixture.h"
 
 namespace kovalt {
@@ -148,6 +149,18 @@ TEST_F(BattingCageTest, AStackOfOnePitchThrowsOnePitchThenShowsTheResult) {
     EXPECT_FALSE(cage.resultRows.at(PitchKey::SB4Seam)->Owner().ActiveInHierarchy());
     Step(1000);
     EXPECT_EQ(thrown, (std::vector<ThrownPitch>{{t0, PitchKey::BB4Seam}}));
+}
+
+TEST_F(BattingCageTest, AtTheTopLevelTheRunStillEndsWithItsLastPitch) {
+    Open(BallType::Baseball, BattingLevel::Majors);
+    ChooseLevel("MAJOR LEAGUE");
+    for (PitchKey pitch : BaseballPitchOrder()) SetCount(pitch, pitch == PitchKey::BBSlider ? 1 : 0);
+    log::ClearRecentLines();
+    Start();
+    Step(3000);
+    EXPECT_EQ(thrown.size(), 1u);
+    EXPECT_TRUE(cage.resultPanel->ActiveSelf());
+    for (const auto& line : log::RecentLines()) EXPECT_NE(line.level, log::Level::Warning) << line.text;
 }
 
 TEST_F(BattingCageTest, TwentyOfThreeTypesThrowsSixtyShuffledPitchesAndTheResultFollowsTheLast) {
