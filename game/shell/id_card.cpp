@@ -27,8 +27,6 @@ void IdCard::Close() {
         close->onClick.RemoveAllListeners();
         close->Owner().SetActive(false);
     }
-    // The key leaves the screen with the card.
-    if (auto* key = RecoverKeyText.Get()) key->text.clear();
     Owner().SetActive(false);
 }
 
