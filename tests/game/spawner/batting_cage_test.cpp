@@ -86,6 +86,22 @@ TEST_F(BattingCageTest, NoAnswerIsAStrikeOneAndAHalfSecondsAfterTheFlightWithOnl
     EXPECT_EQ(StepToNextPitch(), t0 + flight + STRIKE + COOLDOWN + GAP);
 }
 
+TEST_F(BattingCageTest, TheAnswerWindowRunsFromTheThrowToOneAndAHalfSecondsAfterTheFlight) {
+    StartWith({{PitchKey::BB2Seam, 2}});
+    const auto t0 = StepToNextPitch();
+    Step(36 + STRIKE - 1);  // the last frame of the window
+    ASSERT_TRUE(TapAnswer(PitchKey::BB2Seam));
+    EXPECT_EQ(view->scoreCard.at(PitchKey::BB2Seam), 1) << "a right answer after the flight is still a hit";
+
+    // The hit ends the strike timer on the next frame, and its end starts the gap.
+    const auto t1 = StepToNextPitch();
+    EXPECT_EQ(t1, t0 + 36 + STRIKE + GAP);
+    Step(36 + STRIKE);  // the window has closed with a strike
+    ASSERT_FLOAT_EQ(TrackerValue(), 1.0f);
+    TapAnswer(PitchKey::BB2Seam);
+    EXPECT_EQ(view->scoreCard.at(PitchKey::BB2Seam), 1) << "too late";
+}
+
 TEST_F(BattingCageTest, OnlyTheFirstAnswerOfAnAnswerablePitchCounts) {
     StartWith({{PitchKey::BB2Seam, 1}, {PitchKey::BB4Seam, 1}});
     Step(100);
