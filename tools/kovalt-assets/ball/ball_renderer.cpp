@@ -52,16 +52,16 @@ Surface BallRenderer::Render(int size, const std::vector<Mat3>& exposures) const
                 const Mat3& toBall = inverse[static_cast<std::size_t>(s * exposureCount / samples)];
                 const Rgb albedo = texture_.Sample(toBall * normal);
                 const double diffuse = std::max(0.0, normal.Dot(LIGHT));
-                double spec = std::max(0.0, normal.Dot(HALFWAY));
-                spec *= spec;
-                spec *= spec;
-                spec *= spec;
-                spec *= spec;
+                double specular = std::max(0.0, normal.Dot(HALFWAY));
+                specular *= specular;
+                specular *= specular;
+                specular *= specular;
+                specular *= specular;
                 const double light = 0.36 + 0.66 * diffuse;
                 const double rim = 0.85 + 0.15 * normal.z;
-                r += (albedo.r * light * rim + 0.16 * spec);
-                g += (albedo.g * light * rim + 0.16 * spec);
-                b += (albedo.b * light * rim + 0.16 * spec);
+                r += (albedo.r * light * rim + 0.16 * specular);
+                g += (albedo.g * light * rim + 0.16 * specular);
+                b += (albedo.b * light * rim + 0.16 * specular);
                 covered += 1;
             }
             if (covered == 0) {
