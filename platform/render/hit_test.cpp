@@ -15,7 +15,9 @@ namespace {
 
 bool Holds(const DrawItem& item, Vec2 point) { return item.rect.Contains(point) && item.clip.Contains(point); }
 
-std::optional<ControlKind> UsableControl(const SceneObject& object) {
+}  // namespace
+
+std::optional<ControlKind> UsableControlOf(const SceneObject& object) {
     if (auto* c = object.GetComponent<Button>(); c && c->IsUsable()) return ControlKind::Button;
     if (auto* c = object.GetComponent<Toggle>(); c && c->IsUsable()) return ControlKind::Toggle;
     if (auto* c = object.GetComponent<Dropdown>(); c && c->IsUsable()) return ControlKind::Dropdown;
@@ -24,12 +26,10 @@ std::optional<ControlKind> UsableControl(const SceneObject& object) {
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<HitTarget> FindControlAt(const DrawList& list, Vec2 point) {
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         if (!Holds(*it, point)) continue;
-        if (auto kind = UsableControl(*it->object)) return HitTarget{it->object, *kind, it->rect};
+        if (auto kind = UsableControlOf(*it->object)) return HitTarget{it->object, *kind, it->rect};
     }
     return std::nullopt;
 }

@@ -17,6 +17,9 @@ struct HitTarget {
     ScreenRect rect;
 };
 
+// The control of an object that can take a tap now, if any.
+std::optional<ControlKind> UsableControlOf(const SceneObject& object);
+
 // The topmost usable control under a canvas point: the last one drawn whose
 // visible part holds the point. Hidden and unusable controls take no taps.
 std::optional<HitTarget> FindControlAt(const DrawList& list, Vec2 point);

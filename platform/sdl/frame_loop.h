@@ -48,6 +48,9 @@ public:
 
     void Frame(float dt);
 
+    // A tap on a control named by a script; it acts at once, as a touch's end would.
+    bool TapControl(SceneObject& object) { return router_.TapControl(object); }
+
     // Draws the scene as it is now and writes it as a PNG; the reason when it cannot.
     std::optional<std::string> Screenshot(const std::filesystem::path& file);
 

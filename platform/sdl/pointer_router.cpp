@@ -103,6 +103,16 @@ void PointerRouter::End(Scene& scene, Vec2 point) {
     if (tapped) Deliver(*tapped, kind);
 }
 
+bool PointerRouter::TapControl(SceneObject& object) {
+    std::optional<ControlKind> kind = UsableControlOf(object);
+    if (!kind || *kind == ControlKind::Slider) return false;
+    const bool sameField = *kind == ControlKind::InputField && controls_.focusedField == object.GetComponent<InputField>();
+    if (!sameField) Unfocus();
+    if (controls_.openDropdown && controls_.openDropdown != object.GetComponent<Dropdown>()) controls_.openDropdown = nullptr;
+    Deliver(object, *kind);
+    return true;
+}
+
 void PointerRouter::Unfocus() {
     // Leaving a field ends its edit before anything else the tap does, so a
     // button pressed next already sees the finished text.

@@ -26,6 +26,9 @@ public:
     explicit PointerRouter(ControlState& controls) : controls_(controls) {}
 
     void Handle(Scene& scene, const Touch& touch);
+    // A tap on this control, as if touched where it lies (for scripts that
+    // name the control). False when the object has no usable control.
+    bool TapControl(SceneObject& object);
 
 private:
     void Begin(Scene& scene, Vec2 point);
