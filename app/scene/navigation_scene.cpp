@@ -119,9 +119,14 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
     lockText.richText = true;
     built.navigationView->pvpLockText = lockText;
 
-    auto& seasonPass = AddModeButton(content, ModeId::SeasonPass, "SeasonPass", "SEASON PASS", {0, -300}, {940, 180});
+    // The home tab shows and hides the entry; the button inside hides itself
+    // for good when the season pass has no window.
+    auto& seasonPassEntry = content.AddChild("SeasonPass");
+    seasonPassEntry.rect.position = {0, -300};
+    seasonPassEntry.rect.size = {940, 180};
+    auto& seasonPass = AddModeButton(seasonPassEntry, ModeId::SeasonPass, "Open", "SEASON PASS", {0, 0}, {940, 180});
     built.modeButtons[ModeId::SeasonPass] = &seasonPass;
-    home.seasonPassButton = seasonPass.Owner();
+    home.seasonPassButton = seasonPassEntry;
     built.modeButtons[ModeId::Settings] =
         &AddModeButton(content, ModeId::Settings, "Settings", "SETTINGS", {-250, -520}, {440, 160});
 

@@ -98,9 +98,17 @@ TEST_F(NavigationTest, ModesWithoutAWindowAreNotOffered) {
     EXPECT_FALSE(Shown(Button("Learn")));
     EXPECT_FALSE(Shown(Button("BattingCage")));
     EXPECT_FALSE(Shown(Button("Battle")));
-    EXPECT_FALSE(Shown(Button("SeasonPass")));
+    EXPECT_FALSE(Shown(Button("SeasonPass/Open")));
     EXPECT_TRUE(Shown(Button("Career")));
     EXPECT_TRUE(Shown(Button("Settings")));
+
+    // Coming back to the home tab shows its entries again, but still no mode without a window.
+    controller->FocusTab(TabId::Store);
+    controller->FocusTab(TabId::Home);
+    runner.Frame();
+    EXPECT_TRUE(Shown(Button("SeasonPass")));
+    EXPECT_FALSE(Shown(Button("SeasonPass/Open")));
+    EXPECT_FALSE(Shown(Button("Learn")));
 
     EXPECT_TRUE(Tap(Button("Settings")));
     EXPECT_EQ(controller->activeViewId, ViewId::Mode);
