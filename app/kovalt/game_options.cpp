@@ -1,0 +1,77 @@
+#include "app/kovalt/game_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace kovalt {
+
+namespace {
+
+constexpr int kMinWindow = 90;
+constexpr int kMaxWindow = 16384;
+
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    auto [endW, errW] = std::from_chars(text.data(), text.data() + x, w);
+    auto [endH, errH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    if (errW != std::errc{} || errH != std::errc{} || endW != text.data() + x || endH != text.data() + text.size())
+        return std::nullopt;
+    if (w < kMinWindow || h < kMinWindow || w > kMaxWindow || h > kMaxWindow) return std::nullopt;
+    return std::make_pair(w, h);
+}
+
+}  // namespace
+
+ParsedOptions ParseGameOptions(int argc, char** argv) {
+    GameOptions options;
+    std::string windowSize = "540x960";
+    std::string dataDir, assetsDir;
+    std::uint64_t seed = 0;
+
+    CLI::App app{
+        "Kovalt: learn to recognise pitches by the spin and seams of the ball.\n"
+        "Plays in a window; with --headless --drive, a script plays it on a virtual clock."};
+    app.add_option("--service-root", options.serviceRoot, "The game's web service (https://...)")
+        ->envname("KOVALT_SERVICE_ROOT");
+    app.add_option("--ca-file", options.caFile, "A PEM certificate to trust for the service (a local server's own)")
+        ->envname("KOVALT_CA_FILE")
+        ->check(CLI::ExistingFile);
+    app.add_option("--data-dir", dataDir, "Where the game keeps its settings (default $XDG_DATA_HOME/kovalt)")
+        ->envname("KOVALT_DATA_DIR");
+    app.add_option("--assets-dir", assetsDir, "Where the asset packages are (default: the build's)")
+        ->envname("KOVALT_ASSETS_DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--window", windowSize, "The window's size, WIDTHxHEIGHT")
+        ->envname("KOVALT_WINDOW_SIZE")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return ParseWindowSize(value) ? std::string{} : "WIDTHxHEIGHT, each from 90 to 16384";
+            },
+            "WIDTHxHEIGHT"));
+    app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");
+    app.add_flag("--drive", options.drive, "Take commands on standard input, one JSON answer a line");
+    auto* seedOption = app.add_option("--seed", seed, "A fixed random seed (repeatable runs)");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, app.exit(e)};
+    }
+    if (options.headless && !options.drive) {
+        std::cerr << "kovalt: --headless has no window and no player; add --drive and send commands on standard "
+                     "input\n";
+        return {std::nullopt, 2};
+    }
+    auto size = ParseWindowSize(windowSize);
+    options.windowWidth = size->first;
+    options.windowHeight = size->second;
+    options.dataDir = dataDir;
+    options.assetsDir = assetsDir;
+    if (*seedOption) options.seed = seed;
+    return {options, 0};
+}
+
+}  // namespace kovalt

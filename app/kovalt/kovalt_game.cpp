@@ -1,0 +1,72 @@
+#include "app/kovalt/kovalt_game.h"
+
+#include <system_error>
+
+#include "app/kovalt/scene_builders.h"
+#include "game/webservice/db_helper.h"
+#include "platform/assets/data_directory.h"
+#include "platform/log/log.h"
+#include "platform/settings/settings_directory.h"
+
+namespace kovalt {
+
+namespace {
+
+std::filesystem::path ChooseDataDir(const GameOptions& options) {
+    std::filesystem::path dir = options.dataDir;
+    if (dir.empty()) dir = DefaultSettingsDirectory().value_or(std::filesystem::temp_directory_path() / "kovalt");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    // The directory holds the device key and the sealed login key: the owner's alone.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    return dir;
+}
+
+std::filesystem::path ChooseAssetsDir(const GameOptions& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
+#ifdef KOVALT_BUILD_DATA_DIR
+    return KOVALT_BUILD_DATA_DIR;
+#else
+    return "data";
+#endif
+}
+
+CurlWebClient::Options WebOptions(const GameOptions& options) {
+    CurlWebClient::Options web;
+    web.extraCaFile = options.caFile;
+    return web;
+}
+
+}  // namespace
+
+KovaltGame::KovaltGame(const GameOptions& options)
+    : dataDir_(ChooseDataDir(options)),
+      settings_(dataDir_),
+      web_(WebOptions(options)),
+      desktop_(dataDir_) {
+    DataDirectory::SetRoot(ChooseAssetsDir(options));
+    DBHelper::Configure(web_, settings_,
+                        DBHelper::ResolveRoot(options.serviceRoot.empty() ? nullptr : options.serviceRoot.c_str()));
+
+    platform_.settings = &settings_;
+    platform_.clock = &clock_;
+    platform_.requests = &requests_;
+    platform_.assets = &assets_;
+    desktop_.Attach(platform_);
+
+    shell_ = BuildShellScene(scene_, platform_);
+    SceneContext context{shell_, desktop_.Screens(), options.seed};
+    for (SceneBuilder build : SceneBuilders()) build(context);
+    log::Info("Kovalt: settings in {}, packages in {}", dataDir_.string(), DataDirectory::Root().string());
+}
+
+// The scene (and the routines awaiting transfers) goes before the web client,
+// as the members are declared.
+KovaltGame::~KovaltGame() = default;
+
+void KovaltGame::PollWeb(int waitMilliseconds) {
+    if (waitMilliseconds > 0 && web_.InFlight() > 0) web_.WaitForActivity(waitMilliseconds);
+    web_.Poll();
+}
+
+}  // namespace kovalt

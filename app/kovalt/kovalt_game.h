@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "app/kovalt/game_options.h"
+#include "app/scene/desktop_shell_services.h"
+#include "app/scene/shell_scene.h"
+#include "game/shell/catalog_shell_assets.h"
+#include "game/shell/dbhelper_shell_requests.h"
+#include "platform/http/curl_web_client.h"
+#include "platform/scene/scene.h"
+#include "platform/settings/sqlite_settings_store.h"
+#include "platform/time/system_clock.h"
+
+namespace kovalt {
+
+// The game on this desktop: the device's settings, clock and web client, the
+// controller's collaborators, and the scene with every screen. Owns them in
+// the order they depend on each other, so they are destroyed in reverse.
+class KovaltGame {
+public:
+    explicit KovaltGame(const GameOptions& options);
+    KovaltGame(const KovaltGame&) = delete;
+    KovaltGame& operator=(const KovaltGame&) = delete;
+    ~KovaltGame();
+
+    Scene& GetScene() { return scene_; }
+    const SettingsStore& Settings() const { return settings_; }
+    KovaltMobile& Controller() { return *shell_.controller; }
+
+    // Moves the web transfers along; called before every frame. On a virtual
+    // clock, frames may wait up to `waitMilliseconds` for a reply in flight,
+    // so replies arrive after about as many frames as in a real run.
+    void PollWeb(int waitMilliseconds);
+
+private:
+    std::filesystem::path dataDir_;
+    SqliteSettingsStore settings_;
+    SystemClock clock_;
+    CurlWebClient web_;
+    DBHelperShellRequests requests_;
+    CatalogShellAssets assets_;
+    DesktopShellServices desktop_;
+    KovaltMobile::Platform platform_;
+    Scene scene_;
+    ShellScene shell_;
+};
+
+}  // namespace kovalt

@@ -1,0 +1,14 @@
+#include <exception>
+#include <iostream>
+
+#include "app/kovalt/game_options.h"
+#include "app/kovalt/game_runs.h"
+#include "app/kovalt/kovalt_game.h"
+
+int main(int argc, char** argv) {
+    auto parsed = kovalt::ParseGameOptions(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    const kovalt::GameOptions& options = *parsed.options;
+    kovalt::KovaltGame game(options);
+    return options.headless ? kovalt::RunHeadless(game, options) : kovalt::RunInWindow(game, options);
+}
