@@ -22,7 +22,7 @@ constexpr float kRowStep = 150;
 Button& AddTextButton(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size) {
     auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
     object.AddComponent<Image>().color = kButtonColour;
-    auto& label = AddSceneLabel(object, "Label", std::move(text), 60, {0, 0}, size);
+    auto& label = screen_parts::AddText(object, "Label", std::move(text), 60, {0, 0}, size);
     label.color = kDarkText;
     label.bold = true;
     return object.AddComponent<Button>();
@@ -32,7 +32,7 @@ Dropdown& AddList(SceneObject& parent, std::string name, Vec2 anchor, Vec2 posit
     auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
     object.AddComponent<Image>().color = {1, 1, 1, 1};
     auto& list = object.AddComponent<Dropdown>();
-    auto& caption = AddSceneLabel(object, "Caption", "", 54, {0, 0}, size);
+    auto& caption = screen_parts::AddText(object, "Caption", "", 54, {0, 0}, size);
     caption.color = kDarkText;
     list.captionText = caption;
     return list;
@@ -46,7 +46,7 @@ void AddCountRows(SceneObject& group, const std::vector<PitchKey>& pitches, Batt
         row.AddComponent<Image>().color = kRowColour;
         auto& dropdown = row.AddComponent<PitchDropdown>();
         dropdown.pitchKey = pitches[i];
-        auto& label = AddSceneLabel(row, "Name", "", 50, {-170, 0}, {600, 110});
+        auto& label = screen_parts::AddText(row, "Name", "", 50, {-170, 0}, {600, 110});
         label.align = TextAlign::Left;
         dropdown.pitchLabel = label;
         AddList(row, "Count", {0.5f, 0.5f}, {340, 0}, {240, 110});
@@ -58,19 +58,19 @@ void AddResultRows(SceneObject& group, const std::vector<PitchKey>& pitches, Bat
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         auto& row = AddAnchored(group, EnumName(pitches[i]), {0.5f, 0.5f}, RowPosition(i), kRowSize);
         row.AddComponent<Image>().color = kRowColour;
-        auto& name = AddSceneLabel(row, "Name", KovaltMobile::PitchKeyToString(pitches[i]), 50, {-170, 0}, {600, 110});
+        auto& name = screen_parts::AddText(row, "Name", KovaltMobile::PitchKeyToString(pitches[i]), 50, {-170, 0}, {600, 110});
         name.align = TextAlign::Left;
         auto& result = row.AddComponent<PitchResult>();
         result.PitchKey = pitches[i];
-        result.ResultText = AddSceneLabel(row, "Hits", "0", 64, {340, 0}, {240, 110});
+        result.ResultText = screen_parts::AddText(row, "Hits", "0", 64, {340, 0}, {240, 110});
         result.ResultText->bold = true;
         cage.resultRows[pitches[i]] = &result;
     }
 }
 
 void BuildSetupPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    AddSceneLabel(panel, "Title", "BATTING CAGE", 90, {0, 740}, {1000, 140}).bold = true;
-    auto& level = AddSceneLabel(panel, "Difficulty", "", 56, {0, 620}, {1000, 90});
+    screen_parts::AddText(panel, "Title", "BATTING CAGE", 90, {0, 740}, {1000, 140}).bold = true;
+    auto& level = screen_parts::AddText(panel, "Difficulty", "", 56, {0, 620}, {1000, 90});
     view.difficultyText = level;
     auto& levelList = AddList(panel, "Level", {0.5f, 0.5f}, {0, 510}, {700, 110});
     view.difficultyDropdown = levelList;
@@ -108,8 +108,8 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& vi
 }
 
 void BuildResultPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    AddSceneLabel(panel, "Title", "RESULTS", 90, {0, 740}, {1000, 140}).bold = true;
-    AddSceneLabel(panel, "Caption", "HITS BY PITCH", 50, {0, 620}, {1000, 90});
+    screen_parts::AddText(panel, "Title", "RESULTS", 90, {0, 740}, {1000, 140}).bold = true;
+    screen_parts::AddText(panel, "Caption", "HITS BY PITCH", 50, {0, 620}, {1000, 90});
     auto& results = AddFullPanel(panel, "Results");
     auto& manager = results.AddComponent<PitchResultsManager>();
     auto& baseball = AddFullPanel(results, "Baseball");

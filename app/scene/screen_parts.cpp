@@ -13,13 +13,27 @@ SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 position, Vec2 s
     return box;
 }
 
+SceneObject& AddFullPanel(SceneObject& parent, std::string name) {
+    auto& panel = parent.AddChild(std::move(name));
+    panel.rect.anchorMin = {0, 0};
+    panel.rect.anchorMax = {1, 1};
+    panel.rect.size = {0, 0};
+    return panel;
+}
+
 SceneObject& AddCover(SceneObject& parent, std::string name, Color colour) {
-    auto& cover = parent.AddChild(std::move(name));
-    cover.rect.anchorMin = {0, 0};
-    cover.rect.anchorMax = {1, 1};
-    cover.rect.size = {0, 0};
+    auto& cover = AddFullPanel(parent, std::move(name));
     cover.AddComponent<Image>().color = colour;
     return cover;
+}
+
+SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& object = parent.AddChild(std::move(name));
+    object.rect.anchorMin = anchor;
+    object.rect.anchorMax = anchor;
+    object.rect.position = position;
+    object.rect.size = size;
+    return object;
 }
 
 Text& AddText(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size) {

@@ -24,8 +24,12 @@ inline constexpr Color WHITE{1, 1, 1, 1};
 inline constexpr Color DIM{0, 0, 0, 0.6f};
 
 SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color colour);
+// An empty object that fills its parent.
+SceneObject& AddFullPanel(SceneObject& parent, std::string name);
 // A box that fills its parent.
 SceneObject& AddCover(SceneObject& parent, std::string name, Color colour);
+// An empty object of a fixed size at one anchor point of its parent.
+SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
 Text& AddText(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size);
 // A box with a button and a centred label.
 Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size,

@@ -12,7 +12,6 @@ namespace {
 constexpr float kHubHeight = 200;
 constexpr Color kHubColour{0.08f, 0.12f, 0.22f, 1};
 constexpr Color kHighlight{1.0f, 0.78f, 0.03f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 
 struct TabEntry {
     TabId id;
@@ -23,17 +22,6 @@ constexpr std::array<TabEntry, 5> kTabs{{{TabId::Store, "STORE"},
                                         {TabId::Home, "HOME"},
                                         {TabId::Challenges, "CHALLENGES"},
                                         {TabId::Leaderboard, "LEADERS"}}};
-
-Text& AddLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size) {
-    auto& object = parent.AddChild(std::move(name));
-    object.rect.position = position;
-    object.rect.size = size;
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = kWhite;
-    return label;
-}
 
 TabButton& AddTabButton(SceneObject& hub, const TabEntry& entry, std::size_t index) {
     auto& object = hub.AddChild(EnumName(entry.id) + "Button");
@@ -52,7 +40,7 @@ TabButton& AddTabButton(SceneObject& hub, const TabEntry& entry, std::size_t ind
     highlight.AddComponent<Image>().color = kHighlight;
     highlight.SetActive(false);
 
-    AddLabel(object, "Label", entry.label, 34, {0, 0}, {200, 80});
+    screen_parts::AddText(object, "Label", entry.label, 34, {0, 0}, {200, 80});
 
     auto& tabButton = object.AddComponent<TabButton>();
     tabButton.tabId = entry.id;
@@ -61,14 +49,6 @@ TabButton& AddTabButton(SceneObject& hub, const TabEntry& entry, std::size_t ind
     return tabButton;
 }
 }  // namespace
-
-SceneObject& AddFullPanel(SceneObject& parent, std::string name) {
-    auto& panel = parent.AddChild(std::move(name));
-    panel.rect.anchorMin = {0, 0};
-    panel.rect.anchorMax = {1, 1};
-    panel.rect.size = {0, 0};
-    return panel;
-}
 
 ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform) {
     ShellScene shell;
@@ -98,7 +78,7 @@ ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform)
         SceneObject& panel = AddFullPanel(tabsArea, EnumName(entry.id));
         auto& tab = panel.AddComponent<TabView>();
         tab.tabId = entry.id;
-        AddLabel(panel, "Title", entry.label, 64, {0, 820}, {900, 120});
+        screen_parts::AddText(panel, "Title", entry.label, 64, {0, 820}, {900, 120});
         panel.SetActive(false);
         shell.tabs[entry.id] = &tab;
     }
@@ -115,8 +95,8 @@ ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform)
     season.rect.anchorMin = season.rect.anchorMax = {0.5f, 1};
     season.rect.pivot = {0.5f, 1};
     season.rect.size = {1000, 140};
-    shell.giveawayTimer = &AddLabel(season, "GiveawayTimer", "", 36, {0, 30}, {1000, 60});
-    shell.seasonPassTimer = &AddLabel(season, "SeasonPassTimer", "", 36, {0, -30}, {1000, 60});
+    shell.giveawayTimer = &screen_parts::AddText(season, "GiveawayTimer", "", 36, {0, 30}, {1000, 60});
+    shell.seasonPassTimer = &screen_parts::AddText(season, "SeasonPassTimer", "", 36, {0, -30}, {1000, 60});
 
     SceneObject& modes = AddFullPanel(canvas, "ModeView");
     modes.AddComponent<ModeView>().id = ViewId::Mode;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/scene/screen_parts.h"
 #include "game/core/vocabulary.h"
 #include "game/shell/kovalt_mobile.h"
 #include "game/shell/tab_button.h"
@@ -30,7 +31,6 @@ struct ShellScene {
 
 ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform);
 
-// A panel that fills its parent.
-SceneObject& AddFullPanel(SceneObject& parent, std::string name);
+using screen_parts::AddFullPanel;
 
 }  // namespace kovalt

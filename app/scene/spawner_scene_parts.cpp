@@ -33,7 +33,7 @@ SceneObject& AddAnswerGroup(SceneObject& parent, const std::string& name, const 
         answer.PitchKey = pitches[i];
         answer.buttonImage = image;
         image.color = answer.defaultColor;
-        auto& label = AddSceneLabel(object, "Label", PitchKeyToAnswerString(pitches[i]), 52, {0, 0}, kAnswerSize);
+        auto& label = screen_parts::AddText(object, "Label", PitchKeyToAnswerString(pitches[i]), 52, {0, 0}, kAnswerSize);
         label.color = kAnswerLabelColour;
         label.bold = true;
         area.answerButtons[pitches[i]] = &answer;
@@ -54,26 +54,6 @@ const std::vector<PitchKey>& SoftballPitchOrder() {
     return order;
 }
 
-Text& AddSceneLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size) {
-    auto& object = parent.AddChild(std::move(name));
-    object.rect.position = position;
-    object.rect.size = size;
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.color = {1, 1, 1, 1};
-    return label;
-}
-
-SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& object = parent.AddChild(std::move(name));
-    object.rect.anchorMin = anchor;
-    object.rect.anchorMax = anchor;
-    object.rect.position = position;
-    object.rect.size = size;
-    return object;
-}
-
 SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner) {
     SpawnerPlayArea area;
 
@@ -91,7 +71,7 @@ SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templa
     auto& countdownObject = AddAnchored(playPanel, "Countdown", {0.5f, 0.5f}, {0, 180}, {400, 400});
     auto& countdown = countdownObject.AddComponent<PitchCountdown>();
     for (const char* digit : {"3", "2", "1"}) {
-        auto& label = AddSceneLabel(countdownObject, digit, digit, 320, {0, 0}, {400, 400});
+        auto& label = screen_parts::AddText(countdownObject, digit, digit, 320, {0, 0}, {400, 400});
         label.bold = true;
         label.Owner().SetActive(false);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/screen_parts.h"
 #include "game/core/vocabulary.h"
 #include "game/spawner/answer_button.h"
 #include "game/spawner/pitch_countdown.h"
@@ -32,10 +33,6 @@ struct SpawnerPlayArea {
 // Builds the play area under a panel and points the spawner's fields at it.
 SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner);
 
-// A label anchored at the parent's centre.
-Text& AddSceneLabel(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size);
-
-// An object with a plain rectangle, anchored at a point of its parent.
-SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+using screen_parts::AddAnchored;
 
 }  // namespace kovalt
