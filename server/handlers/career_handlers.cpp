@@ -12,11 +12,13 @@ namespace kovalt::server {
 namespace {
 
 // Loads the authenticated player's career of a ball type, lets the rule change it, and saves it with
-// the seeds it earned, all in one transaction. Replies the new seed total.
+// the seeds it earned, all in one transaction. Replies the new seed total, or nothing while a win
+// waits for its hit (an empty reply leaves the game's total as it is; the hit's reply carries the pass).
 template <typename Rule>
 Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule rule)
 {
     std::int64_t seeds = 0;
+    bool awaitsHit = false;
     context.database.transact([&](Transaction& tx) {
         std::int64_t id = authenticate(tx, form);
         CareerState career = career_store::load(tx, id, ballType);
@@ -27,8 +29,9 @@ Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule
             countSeasonHit(tx, context, id);
         auto total = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained);
         seeds = total ? *total : 0;
+        awaitsHit = outcome.passAwaitsHit;
     });
-    return Reply::text(std::to_string(seeds));
+    return Reply::text(awaitsHit ? std::string() : std::to_string(seeds));
 }
 
 Reply getCareerProfile(ServiceContext& context, const Request& request)
@@ -61,8 +64,10 @@ Reply registerCareerWin(ServiceContext& context, const Request& request)
     const std::string& balk = request.form.text("isBalk");
     if (balk != "True" && balk != "False")
         throw HttpError(400, "isBalk is True or False");
-    return changeCareer(context, request.form, ballType,
-                        [](Transaction&, std::int64_t, CareerState& career) { return registerLevelPass(career); });
+    std::int64_t now = context.clock.nowMs();
+    return changeCareer(context, request.form, ballType, [&](Transaction&, std::int64_t, CareerState& career) {
+        return registerLevelPass(career, now, context.settings.careerTiming);
+    });
 }
 
 Reply registerHitStreak(ServiceContext& context, const Request& request)

@@ -40,6 +40,16 @@ void enterLevel(CareerState& career, int level)
     career.highestLevel = std::max(career.highestLevel, level);
     career.levelHits = 0;
     career.topRunHits = 0;
+    career.passWaitsUntil = 0;
+}
+
+// Moves the career to the next level; answers the seeds the pass earns.
+std::int64_t passLevel(CareerState& career)
+{
+    enterLevel(career, career.currentLevel + 1);
+    std::int64_t seeds = seedsForPass(career.currentLevel);
+    career.runSeeds += seeds;
+    return seeds;
 }
 
 } // namespace
@@ -63,19 +73,28 @@ CareerOutcome registerCareerHit(CareerState& career, int level, std::int64_t now
     if (outcome.atTopLevel)
         ++career.topRunHits;
     career.runSeeds += outcome.seedsGained;
+    // The hit credited above stays at the old level; only the pass moves the career up.
+    if (!outcome.atTopLevel && career.levelHits == HITS_TO_PASS && career.passWaitsUntil >= nowMs)
+        outcome.seedsGained += passLevel(career);
     return outcome;
 }
 
-CareerOutcome registerLevelPass(CareerState& career)
+CareerOutcome registerLevelPass(CareerState& career, std::int64_t nowMs, const CareerTiming& timing)
 {
     if (career.currentLevel >= MAJORS)
         return refused(Refusal::Conflict, "the top level has no pass");
+    if (career.levelHits == HITS_TO_PASS - 1) {
+        if (career.passWaitsUntil >= nowMs)
+            return refused(Refusal::Conflict, "a win of this level already waits for its hit");
+        career.passWaitsUntil = nowMs + timing.lateHitWindowMs;
+        CareerOutcome outcome;
+        outcome.passAwaitsHit = true;
+        return outcome;
+    }
     if (career.levelHits < HITS_TO_PASS)
         return refused(Refusal::Conflict, "not enough hits to pass the level");
-    enterLevel(career, career.currentLevel + 1);
     CareerOutcome outcome;
-    outcome.seedsGained = seedsForPass(career.currentLevel);
-    career.runSeeds += outcome.seedsGained;
+    outcome.seedsGained = passLevel(career);
     return outcome;
 }
 

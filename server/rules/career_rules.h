@@ -36,20 +36,27 @@ struct CareerState {
     std::int64_t struckSeeds = 0;
     bool canReturn = false;
     bool canDouble = false;
+    // A win that came before the level's fifth hit waits for that hit until this time (0: none).
+    std::int64_t passWaitsUntil = 0;
 };
 
 struct CareerTiming {
     std::int64_t minHitIntervalMs = 2000;
+    // The game posts a level's fifth hit and its win together, so the win may arrive first.
+    std::int64_t lateHitWindowMs = 10000;
 };
 
 // Each rule changes the state only when it accepts; seedsGained says what to credit.
 struct CareerOutcome : RuleOutcome {
     std::int64_t seedsGained = 0;
     bool atTopLevel = false;
+    bool passAwaitsHit = false; // the win was accepted; the level passes when its fifth hit arrives
 };
 
+// A hit that completes a level whose win is waiting passes the level too.
 CareerOutcome registerCareerHit(CareerState& career, int level, std::int64_t nowMs, const CareerTiming& timing);
-CareerOutcome registerLevelPass(CareerState& career);
+// A win with the level's five hits passes it; one with four waits for the fifth (see CareerTiming).
+CareerOutcome registerLevelPass(CareerState& career, std::int64_t nowMs, const CareerTiming& timing);
 void registerStrikeout(CareerState& career);
 CareerOutcome returnToLastLevel(CareerState& career, int level);
 CareerOutcome awardDoubleSeeds(CareerState& career, std::int64_t requested);

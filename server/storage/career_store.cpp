@@ -7,7 +7,7 @@ namespace {
 constexpr const char* COLUMNS =
     "current_level, highest_level, best_streak, little_league_hits, high_school_hits, college_hits, minors_hits, "
     "majors_hits, battle_wins, level_hits, top_run_hits, run_seeds, last_hit_at, struck_level, struck_seeds, "
-    "can_return, can_double";
+    "can_return, can_double, pass_waits_until";
 
 std::vector<LeaderboardEntry> board(Transaction& tx, const char* sql, int ballType, int limit)
 {
@@ -42,6 +42,7 @@ CareerState load(Transaction& tx, std::int64_t account, int ballType)
     career.struckSeeds = row.integer(14);
     career.canReturn = row.integer(15) != 0;
     career.canDouble = row.integer(16) != 0;
+    career.passWaitsUntil = row.integer(17);
     return career;
 }
 
@@ -49,7 +50,7 @@ void save(Transaction& tx, std::int64_t account, int ballType, const CareerState
 {
     auto n = [](auto value) { return SqlValue {static_cast<std::int64_t>(value)}; };
     static const std::string upsert = std::string("INSERT INTO careers (account_id, ball_type, ") + COLUMNS +
-                                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                                       "ON CONFLICT (account_id, ball_type) DO UPDATE SET current_level = excluded.current_level, "
                                       "highest_level = excluded.highest_level, best_streak = excluded.best_streak, "
                                       "little_league_hits = excluded.little_league_hits, high_school_hits = excluded.high_school_hits, "
@@ -58,12 +59,13 @@ void save(Transaction& tx, std::int64_t account, int ballType, const CareerState
                                       "level_hits = excluded.level_hits, top_run_hits = excluded.top_run_hits, "
                                       "run_seeds = excluded.run_seeds, last_hit_at = excluded.last_hit_at, "
                                       "struck_level = excluded.struck_level, struck_seeds = excluded.struck_seeds, "
-                                      "can_return = excluded.can_return, can_double = excluded.can_double";
+                                      "can_return = excluded.can_return, can_double = excluded.can_double, "
+                                      "pass_waits_until = excluded.pass_waits_until";
     tx.execute(upsert, {n(account), n(ballType), n(career.currentLevel), n(career.highestLevel), n(career.bestStreak),
                         n(career.hitsByLevel[0]), n(career.hitsByLevel[1]), n(career.hitsByLevel[2]), n(career.hitsByLevel[3]),
                         n(career.hitsByLevel[4]), n(career.battleWins), n(career.levelHits), n(career.topRunHits),
                         n(career.runSeeds), n(career.lastHitAt), n(career.struckLevel), n(career.struckSeeds),
-                        n(career.canReturn ? 1 : 0), n(career.canDouble ? 1 : 0)});
+                        n(career.canReturn ? 1 : 0), n(career.canDouble ? 1 : 0), n(career.passWaitsUntil)});
 }
 
 int highestLevelOfAccount(Transaction& tx, std::int64_t account)

@@ -99,6 +99,11 @@ const std::vector<Migration>& migrations()
              "CREATE INDEX careers_streak ON careers (ball_type, best_streak)",
              "CREATE INDEX careers_wins ON careers (ball_type, battle_wins)",
          }},
+        {2,
+         {
+             // A level's win that arrived before its fifth hit, waiting for it until this time.
+             "ALTER TABLE careers ADD COLUMN pass_waits_until BIGINT NOT NULL DEFAULT 0",
+         }},
     };
     return all;
 }

@@ -32,19 +32,63 @@ TEST(CareerRules, HitCountsOnlyAtTheCurrentLevelAndNotFasterThanTheGame)
 
 TEST(CareerRules, ALevelTakesFiveHitsBeforeItsPassAndNoSixth)
 {
-    CareerState career = atLevel(2, 4);
-    EXPECT_EQ(registerLevelPass(career).refusal, Refusal::Conflict);
+    CareerState career = atLevel(2, 3);
+    EXPECT_EQ(registerLevelPass(career, 4000, TIMING).refusal, Refusal::Conflict);
     ASSERT_TRUE(registerCareerHit(career, 2, 5000, TIMING).ok());
-    EXPECT_EQ(registerCareerHit(career, 2, 9000, TIMING).refusal, Refusal::Conflict);
-    CareerOutcome pass = registerLevelPass(career);
+    ASSERT_TRUE(registerCareerHit(career, 2, 8000, TIMING).ok());
+    EXPECT_EQ(registerCareerHit(career, 2, 11000, TIMING).refusal, Refusal::Conflict);
+    CareerOutcome pass = registerLevelPass(career, 11000, TIMING);
     ASSERT_TRUE(pass.ok());
     EXPECT_EQ(pass.seedsGained, 15);
     EXPECT_EQ(career.currentLevel, 3);
     EXPECT_EQ(career.highestLevel, 3);
     EXPECT_EQ(career.levelHits, 0);
-    CareerState top = atLevel(MAJORS, 9);
-    EXPECT_EQ(registerLevelPass(top).refusal, Refusal::Conflict);
+    CareerState top = atLevel(MAJORS, 4);
+    EXPECT_EQ(registerLevelPass(top, 5000, TIMING).refusal, Refusal::Conflict);
     EXPECT_TRUE(registerCareerHit(top, MAJORS, 5000, TIMING).ok());
+}
+
+TEST(CareerRules, AWinBeforeTheFifthHitPassesWhenThatHitArrivesInTime)
+{
+    constexpr CareerTiming timing {2000, 10000};
+    CareerState career = atLevel(1, 4);
+    CareerOutcome win = registerLevelPass(career, 20000, timing);
+    ASSERT_TRUE(win.ok());
+    EXPECT_TRUE(win.passAwaitsHit);
+    EXPECT_EQ(win.seedsGained, 0);
+    EXPECT_EQ(career.currentLevel, 1); // nothing passes on four hits
+    EXPECT_EQ(registerLevelPass(career, 20001, timing).refusal, Refusal::Conflict);
+
+    CareerOutcome hit = registerCareerHit(career, 1, 30000, timing);
+    ASSERT_TRUE(hit.ok());
+    EXPECT_EQ(hit.seedsGained, 2 + 10); // the hit at High School, then the pass to College
+    EXPECT_EQ(career.currentLevel, 2);
+    EXPECT_EQ(career.hitsByLevel[1], 1);
+    EXPECT_EQ(career.hitsByLevel[2], 0);
+    EXPECT_EQ(career.levelHits, 0);
+    EXPECT_EQ(career.runSeeds, 12);
+    EXPECT_EQ(career.passWaitsUntil, 0);
+    EXPECT_EQ(registerLevelPass(career, 30001, timing).refusal, Refusal::Conflict);
+
+    // Past the window the fifth hit is an ordinary one, and the pass needs a win again.
+    CareerState late = atLevel(1, 4);
+    ASSERT_TRUE(registerLevelPass(late, 20000, timing).ok());
+    ASSERT_TRUE(registerCareerHit(late, 1, 30001, timing).ok());
+    EXPECT_EQ(late.currentLevel, 1);
+    EXPECT_EQ(late.levelHits, 5);
+    CareerOutcome pass = registerLevelPass(late, 30002, timing);
+    EXPECT_FALSE(pass.passAwaitsHit);
+    EXPECT_EQ(pass.seedsGained, 10);
+    EXPECT_EQ(late.currentLevel, 2);
+
+    // A strikeout drops a waiting win.
+    CareerState struck = atLevel(1, 4);
+    ASSERT_TRUE(registerLevelPass(struck, 20000, timing).ok());
+    registerStrikeout(struck);
+    ASSERT_TRUE(returnToLastLevel(struck, 1).ok());
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(registerCareerHit(struck, 1, 21000 + i * 2000, timing).ok());
+    EXPECT_EQ(struck.currentLevel, 1);
 }
 
 TEST(CareerRules, StrikeoutRemembersTheRunForOneReturnAndOneDoubling)

@@ -156,6 +156,11 @@ TestServer::~TestServer()
     thread_.join();
 }
 
+std::unique_ptr<TestClient> TestServer::newClient() const
+{
+    return std::make_unique<TestClient>(service_->port(), service_->certificateFile());
+}
+
 Player TestServer::createPlayer(const std::string& name, int ballType)
 {
     HttpReply reply = post("/UserProfile/CreateAccount",

@@ -67,6 +67,8 @@ public:
     Database& database() { return *database_; }
 
     HttpReply post(const std::string& path, const Fields& fields) { return client_->post(path, fields); }
+    // A client on a connection of its own, as the game's overlapping requests are.
+    std::unique_ptr<TestClient> newClient() const;
     Player createPlayer(const std::string& name, int ballType = 0);
     // Seeds set directly in the database, to reach a state without playing for it.
     void setSeeds(const Player& player, std::int64_t seeds);
