@@ -249,12 +249,12 @@ void AutomationDriver::Choose(const std::vector<std::string>& words) {
     auto* dropdown = object->GetComponent<Dropdown>();
     if (!dropdown) throw BadCommand("choose: " + Printable(words[1]) + " is not a dropdown");
     if (!dropdown->IsUsable()) throw BadCommand("choose: " + Printable(words[1]) + " is not usable");
+    // An option's own text wins, so a list of numbers is chosen by what it shows.
     std::optional<int> index;
-    if (auto number = ParseInteger(words[2])) {
+    for (std::size_t i = 0; i < dropdown->options.size() && !index; ++i)
+        if (dropdown->options[i] == words[2]) index = static_cast<int>(i);
+    if (auto number = ParseInteger(words[2]); !index && number) {
         if (*number >= 0 && *number < static_cast<long long>(dropdown->options.size())) index = static_cast<int>(*number);
-    } else {
-        for (std::size_t i = 0; i < dropdown->options.size(); ++i)
-            if (dropdown->options[i] == words[2]) index = static_cast<int>(i);
     }
     if (!index) throw BadCommand("choose: " + Printable(words[1]) + " has no option " + Printable(words[2]));
     loop_.Controls().openDropdown = nullptr;

@@ -26,7 +26,7 @@ class SettingsStore;
 //   touch begin|move|end X Y the first touch at canvas pixels, from the next frame
 //   key down|up NAME         space, return, escape, backspace, 0..9
 //   type PATH TEXT           type into an input field, then leave it
-//   choose PATH INDEX|TEXT   choose a dropdown option
+//   choose PATH TEXT|INDEX   choose a dropdown option (by its text first)
 //   dump [PATH]              the shown objects (all, or from PATH down)
 //   screenshot FILE          the screen as a PNG
 //   settings                 the settings store, the login key masked

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "tests/e2e/driven_game.h"
+#include "tests/e2e/running_server.h"
+
+// A new player's first session, through the screens of the real game against
+// a real kovalt-server: sign up, the home tab, a short batting cage practice
+// with right and wrong answers, its results, back home; screenshots on the way.
+// The same flow runs headless (virtual clock) and in a window under Xvfb.
+namespace kovalt::e2e {
+namespace {
+
+const std::string kCage = "Canvas/ModeView/BattingCage";
+const std::string kBall = kCage + "/PlayPanel/SpawnLocation/Ball";
+
+class FirstSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kovalt-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::filesystem::create_directories(dir_ / "server");
+        server_ = std::make_unique<RunningServer>(dir_ / "server");
+        ASSERT_TRUE(server_->Running()) << "kovalt-server did not start; see " << (dir_ / "server.log");
+        const char* shots = std::getenv("KOVALT_SCREENSHOT_DIR");
+        shots_ = shots && *shots ? std::filesystem::path(shots) : dir_ / "shots";
+        std::filesystem::create_directories(shots_);
+    }
+    void TearDown() override {
+        game_.reset();
+        server_.reset();
+        std::error_code ignored;
+        if (!HasFailure()) std::filesystem::remove_all(dir_, ignored);
+    }
+
+    void Start(std::vector<std::string> mode) {
+        std::vector<std::string> args{KOVALT_BINARY};
+        args.insert(args.end(), mode.begin(), mode.end());
+        for (const std::string& a : std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / "device").string(), "--service-root",
+                              server_->Root(), "--ca-file", server_->certificate})
+            args.push_back(a);
+        game_ = std::make_unique<DrivenGame>(args, (dir_ / "game.log").string());
+        ASSERT_TRUE(game_->Started());
+    }
+
+    // A screenshot of the screen now, which must show something: several colours.
+    void Shot(const std::string& name) {
+        auto file = shots_ / (name + ".png");
+        game_->Do("screenshot " + file.string());
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+        ASSERT_TRUE(loaded) << file;
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < rgba->h; y += 4)
+            for (int x = 0; x < rgba->w; x += 4)
+                colours.insert(*reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                                       y * rgba->pitch + x * 4));
+        EXPECT_GT(colours.size(), 8u) << name << " looks blank";
+    }
+
+    void SignUp() {
+        DrivenGame& g = *game_;
+        ASSERT_TRUE(g.Until("Canvas/LoginView/Account/CreateAccount"));
+        Shot("login");
+        g.Do("type Canvas/LoginView/Account/CreateAccount/Name \"Rookie Fan\"");
+        g.Tap("Canvas/LoginView/Account/CreateAccount/Next");
+        ASSERT_TRUE(g.Until("Canvas/LoginView/ChooseBaller"));
+        g.Tap("Canvas/LoginView/ChooseBaller/Frame2/Baller2");
+        Shot("choose-baller");
+        g.Tap("Canvas/LoginView/ChooseBaller/Next");
+        ASSERT_TRUE(g.Until("Canvas/LoginView/ChooseGame"));
+        g.Tap("Canvas/LoginView/ChooseGame/Baseball");
+        Shot("choose-game");
+        g.Tap("Canvas/LoginView/ChooseGame/Finish");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home")) << "the account was not created";
+        auto hud = g.Shown("Canvas/NavigationView/Hud");
+        EXPECT_EQ(hud["Canvas/NavigationView/Hud/Profile/Name"].value("text", ""), "Rookie Fan");
+        ASSERT_TRUE(g.Until("Canvas/Prompts/IdCard/Card/Close"));
+        Shot("player-card");
+        // The login key is on the card for the player's eyes, never in what the driver prints.
+        auto settings = g.Do("settings")["settings"];
+        EXPECT_EQ(settings.value("banana", ""), "********");
+        EXPECT_GT(settings.value("playerId", 0), 0);
+    }
+
+    void CloseStartPrompts() {
+        DrivenGame& g = *game_;
+        for (int i = 0; i < 10; ++i) {
+            auto prompts = g.Shown("Canvas/Prompts");
+            if (prompts.count("Canvas/Prompts/IdCard/Card/Close")) {
+                g.Tap("Canvas/Prompts/IdCard/Card/Close");
+            } else if (prompts.count("Canvas/Prompts/EmailPopup/Card/Submit")) {
+                g.Do("type Canvas/Prompts/EmailPopup/Card/Email fan@example.com");
+                g.Do("type Canvas/Prompts/EmailPopup/Card/ConfirmEmail fan@example.com");
+                g.Tap("Canvas/Prompts/EmailPopup/Card/Submit");
+            } else {
+                break;
+            }
+            g.Frames(30);
+        }
+        EXPECT_FALSE(g.IsShown("Canvas/Prompts/IdCard"));
+        EXPECT_FALSE(g.IsShown("Canvas/Prompts/EmailPopup"));
+        Shot("home");
+    }
+
+    // Waits for the next ball; its animation names the pitch, as its answer button does.
+    std::string NextPitch() {
+        for (int i = 0; i < 3000; ++i) {
+            auto ball = game_->Shown(kBall);
+            if (ball.count(kBall) && ball[kBall].contains("animation")) {
+                std::string animation = ball[kBall]["animation"];
+                return animation.substr(animation.rfind('/') + 1);
+            }
+            game_->Frames(1);
+        }
+        return {};
+    }
+    void UntilBallGone() {
+        for (int i = 0; i < 3000 && game_->IsShown(kBall); ++i) game_->Frames(1);
+    }
+
+    void PracticeInTheBattingCage() {
+        DrivenGame& g = *game_;
+        g.Do("tap text \"BATTING CAGE\"");
+        ASSERT_TRUE(g.Until(kCage + "/SetupPanel"));
+        if (g.IsShown(kCage + "/ClearModalButton")) g.Tap(kCage + "/ClearModalButton");
+        const std::string counts = kCage + "/SetupPanel/Counts/Baseball/";
+        for (const char* pitch : {"BB2Seam", "BB4Seam", "BB4SeamChangeup"}) g.Do("choose " + counts + pitch + "/Count 1");
+        Shot("batting-cage");
+        g.Tap(kCage + "/SetupPanel/StartButton");
+
+        // Three pitches, one of each: the second is answered wrong.
+        std::string wrongPitch;
+        std::set<std::string> rightPitches;
+        for (int pitch = 0; pitch < 3; ++pitch) {
+            std::string thrown = NextPitch();
+            ASSERT_FALSE(thrown.empty()) << "pitch " << pitch << " never came";
+            if (pitch == 0) Shot("pitch");
+            std::string answer = thrown;
+            if (pitch == 1) {
+                answer = thrown == "BBSlider" ? "BBCurveball" : "BBSlider";
+                wrongPitch = thrown;
+            } else {
+                rightPitches.insert(thrown);
+            }
+            g.Do("tap " + kCage + "/PlayPanel/AnswerButtons/Baseball/" + answer);
+            UntilBallGone();
+        }
+
+        ASSERT_TRUE(g.Until(kCage + "/ResultPanel"));
+        auto results = g.Shown(kCage + "/ResultPanel/Results");
+        auto hits = [&](const std::string& pitch) {
+            return results[kCage + "/ResultPanel/Results/Baseball/" + pitch + "/Hits"].value("text", "?");
+        };
+        EXPECT_EQ(hits(wrongPitch), "0") << wrongPitch;
+        for (auto& pitch : rightPitches) EXPECT_EQ(hits(pitch), "1") << pitch;
+        Shot("batting-cage-results");
+        g.Tap(kCage + "/BackButton");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
+        EXPECT_FALSE(g.IsShown(kCage));
+    }
+
+    void PlayFirstSession() {
+        SignUp();
+        if (HasFatalFailure()) return;
+        CloseStartPrompts();
+        PracticeInTheBattingCage();
+        if (HasFatalFailure()) return;
+        // Bad commands are answered and the game goes on.
+        EXPECT_EQ(game_->Send("throw a curveball").value("ok", true), false);
+        EXPECT_EQ(game_->Send("frames 1").value("ok", false), true);
+        EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "game.log");
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path shots_;
+    std::unique_ptr<RunningServer> server_;
+    std::unique_ptr<DrivenGame> game_;
+};
+
+TEST_F(FirstSession, HeadlessOnAVirtualClock) {
+    Start({"--headless"});
+    PlayFirstSession();
+}
+
+TEST_F(FirstSession, InAWindow) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: this case runs under xvfb-run";
+    Start({"--window", "540x960"});
+    PlayFirstSession();
+}
+
+}  // namespace
+}  // namespace kovalt::e2e
