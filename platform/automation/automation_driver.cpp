@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/automation/command_words.h"
@@ -60,6 +61,20 @@ const char* LevelName(log::Level level) {
 // Words of a script may be anything; answers quote them as valid JSON text.
 std::string Printable(const std::string& word) {
     return nlohmann::json(word).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+constexpr const char* kMask = "********";
+
+// Replaces every occurrence of the secret in the strings of a JSON value.
+void Mask(nlohmann::json& value, const std::string& secret) {
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + std::strlen(kMask)))
+            text.replace(at, secret.size(), kMask);
+        value = text;
+    } else if (value.is_structured()) {
+        for (auto& item : value) Mask(item, secret);
+    }
 }
 
 }  // namespace
@@ -265,9 +280,15 @@ void AutomationDriver::Choose(const std::vector<std::string>& words) {
 void AutomationDriver::Dump(const std::vector<std::string>& words) {
     Arity(words, 0, 1);
     SceneObject* top = Find(words.size() == 2 ? words[1] : std::string{}, "dump");
-    Ok("dump", {{"time", loop_.GetScene().Clock().time},
-                {"frame", loop_.GetScene().Clock().frameCount},
-                {"objects", DumpScene(*top)}});
+    nlohmann::json objects = DumpScene(*top);
+    // The player card shows the login key to the player; a script's output is
+    // a plain file, where it must never land.
+    if (options_.settings && options_.settings->HasKey(SettingsStore::LOGIN_KEY)) {
+        std::string key = options_.settings->GetString(SettingsStore::LOGIN_KEY);
+        if (!key.empty()) Mask(objects, key);
+    }
+    Ok("dump", {{"time", loop_.GetScene().Clock().time}, {"frame", loop_.GetScene().Clock().frameCount},
+                {"objects", objects}});
 }
 
 void AutomationDriver::Screenshot(const std::vector<std::string>& words) {
@@ -284,7 +305,7 @@ void AutomationDriver::Settings(const std::vector<std::string>& words) {
     for (const std::string& key : store->Keys()) {
         if (key == SettingsStore::LOGIN_KEY) {
             // Never read, let alone shown: only that it is there.
-            values[key] = "********";
+            values[key] = kMask;
             continue;
         }
         // The store says a value's type only by refusing the other: a text read with

@@ -90,6 +90,8 @@ protected:
         auto settings = g.Do("settings")["settings"];
         EXPECT_EQ(settings.value("banana", ""), "********");
         EXPECT_GT(settings.value("playerId", 0), 0);
+        auto card = g.Shown("Canvas/Prompts/IdCard/Card");
+        EXPECT_EQ(card["Canvas/Prompts/IdCard/Card/Key"].value("text", ""), "********");
     }
 
     void CloseStartPrompts() {

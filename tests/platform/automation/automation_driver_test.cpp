@@ -184,6 +184,15 @@ TEST_F(AutomationDriverTest, SettingsShowValuesButNeverTheLoginKey) {
     EXPECT_EQ(answer.dump().find("secret-login-key"), std::string::npos);
 }
 
+TEST_F(AutomationDriverTest, DumpsNeverCarryTheLoginKeyEvenWhereTheScreenShowsIt) {
+    MemorySettingsStore settings;
+    settings.SetString(SettingsStore::LOGIN_KEY, "6abf4bba");
+    Driver(&settings);
+    scene.Find("Screen/Title")->GetComponent<Text>()->text = "KEY 6abf4bba (twice: 6abf4bba)";
+    auto dump = One("dump Screen/Title");
+    EXPECT_EQ(dump["objects"][0]["text"], "KEY ******** (twice: ********)");
+}
+
 TEST_F(AutomationDriverTest, LogGivesTheRecentLines) {
     log::Warning("Driver test line");
     auto lines = One("log")["lines"];
