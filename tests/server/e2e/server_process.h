@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+// kovalt-server as a child process, started the way an operator starts it:
+// its own temporary data directory (a throwaway SQLite database and the
+// self-signed certificate made on first start), a free loopback port, and
+// no limit on how fast career hits or new accounts may come, so a test can
+// play as fast as it sends.
+namespace kovalt::testing {
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& binary);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // True once the server has said where it listens; otherwise StartError()
+    // says why not.
+    bool Running() const { return pid_ > 0 && port_ > 0; }
+    const std::string& StartError() const { return startError_; }
+
+    // "https://127.0.0.1:<port>", which the certificate names.
+    std::string Root() const;
+    const std::string& Certificate() const { return certificate_; }
+
+    // SIGTERM, then a bounded wait: the exit code (0 for a clean stop), a
+    // negative value for no child or one that did not stop in time (killed).
+    int Stop();
+
+    // What the server wrote to stderr, for failure messages.
+    std::string ErrorOutput() const;
+
+private:
+    void Spawn(const std::string& binary);
+    void AwaitListening();
+    // Collects the child if it has exited; returns whether it has.
+    bool Reap(int& status);
+
+    std::filesystem::path dataDir_;
+    pid_t pid_ = -1;
+    int stdout_ = -1;
+    int port_ = 0;
+    std::string certificate_;
+    std::string startError_;
+};
+
+}  // namespace kovalt::testing
