@@ -40,7 +40,7 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
         ->envname("KOVALT_CA_FILE")
         ->check(CLI::ExistingFile);
     app.add_option("--data-dir", dataDir, "Where the game keeps its settings (default $XDG_DATA_HOME/kovalt)")
-        ->envname("KOVALT_DATA_DIR");
+        ->envname("KOVALT_GAME_DATA_DIR");
     app.add_option("--assets-dir", assetsDir, "Where the asset packages are (default: the build's)")
         ->envname("KOVALT_ASSETS_DIR")
         ->check(CLI::ExistingDirectory);

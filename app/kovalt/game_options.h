@@ -12,7 +12,7 @@ namespace kovalt {
 struct GameOptions {
     std::string serviceRoot;            // KOVALT_SERVICE_ROOT; empty: the build's
     std::string caFile;                 // KOVALT_CA_FILE; trusted beside the system's
-    std::filesystem::path dataDir;      // KOVALT_DATA_DIR; empty: $XDG_DATA_HOME/kovalt
+    std::filesystem::path dataDir;      // KOVALT_GAME_DATA_DIR; empty: $XDG_DATA_HOME/kovalt
     std::filesystem::path assetsDir;    // KOVALT_ASSETS_DIR; empty: the build's packages
     int windowWidth = 540;              // KOVALT_WINDOW_SIZE, as WIDTHxHEIGHT
     int windowHeight = 960;
