@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <deque>
 #include <exception>
 #include <iostream>
@@ -55,10 +56,6 @@ int RunInWindow(KovaltGame& game, const GameOptions& options) {
         PrintNoDisplay(error);
         return 3;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(window->Renderer(), &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-
     SceneRenderer renderer(window->Renderer(), FindFontFiles());
     FrameLoop loop(game.GetScene(), *window, renderer, FrameLoop::Drawing::EveryFrame);
     loop.AddBeforeFrame([&game](float) { game.PollWeb(0); });
@@ -79,6 +76,7 @@ int RunInWindow(KovaltGame& game, const GameOptions& options) {
 
     MonotonicFrameClock clock;
     while (pump.Pump()) {
+        const Uint64 started = SDL_GetPerformanceCounter();
         if (driver) {
             for (auto& line : reader->Poll()) commands.push_back(std::move(line));
             // Commands wait their turn while frames or wait is running.
@@ -88,7 +86,6 @@ int RunInWindow(KovaltGame& game, const GameOptions& options) {
             }
             if (driver->QuitRequested()) break;
         }
-        const Uint64 started = SDL_GetPerformanceCounter();
         const float dt = clock.Tick();
         try {
             loop.Frame(dt);
@@ -100,11 +97,11 @@ int RunInWindow(KovaltGame& game, const GameOptions& options) {
         }
         if (driver) driver->AfterFrame(dt);
         pump.SyncTextInput();
-        if (!vsync) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                                 static_cast<double>(SDL_GetPerformanceFrequency());
-            if (spent < kFrameBudget) SDL_Delay(static_cast<Uint32>((kFrameBudget - spent) * 1000));
-        }
+        // Vsync paces the frames where the display does it; some renderers only
+        // claim to (software ones), so a frame that came back early waits out the rest.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                             static_cast<double>(SDL_GetPerformanceFrequency());
+        if (spent < kFrameBudget) SDL_Delay(static_cast<Uint32>(std::lround((kFrameBudget - spent) * 1000)));
     }
     return 0;
 }
