@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/http/curl_web_client.h"
 #include "tests/game/shell/sign_in_fixture.h"
-
-extern char** environ;
+#include "tests/support/server_process.h"
 
 // A new player signs up through the real screens against a running
 // kovalt-server, logs out, and signs back in on a fresh device with the
@@ -25,76 +16,11 @@ namespace {
 
 using namespace kovalt::testing;
 
-// kovalt-server as a child process on a free loopback port, with its own
-// data directory (database and self-signed certificate).
-class RunningServer {
-public:
-    RunningServer() {
-        char pattern[] = "/tmp/kovalt-e2e-XXXXXX";
-        if (!mkdtemp(pattern)) return;
-        dataDir_ = pattern;
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string program = KOVALT_SERVER_BINARY;
-        std::string dataDir = dataDir_.string();
-        std::vector<std::string> args{program, "--listen", "127.0.0.1:0", "--data-dir", dataDir, "--quiet"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (rc != 0) {
-            close(out[0]);
-            pid_ = -1;
-            return;
-        }
-        // The server says where it listens and which certificate to trust, then keeps running.
-        FILE* stream = fdopen(out[0], "r");
-        char line[1024];
-        std::regex listening(R"(listening on https://[^:]+:(\d+) \(certificate (.+)\))");
-        while (stream && std::fgets(line, sizeof line, stream)) {
-            std::smatch m;
-            std::string text(line);
-            if (!text.empty() && text.back() == '\n') text.pop_back();
-            if (std::regex_search(text, m, listening)) {
-                port = std::stoi(m[1]);
-                certificate = m[2];
-                break;
-            }
-        }
-        output_ = stream;
-    }
-    ~RunningServer() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-        }
-        if (output_) std::fclose(output_);
-        std::error_code ignored;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
-    }
-    bool Running() const { return pid_ > 0 && port > 0; }
-
-    int port = 0;
-    std::string certificate;
-
-private:
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-    std::filesystem::path dataDir_;
-};
-
 // One device: a settings store, the real web client and the whole scene.
 struct Device {
-    Device(const RunningServer& server) : client(CurlWebClient::Options{server.certificate, 10}) {
+    Device(const ServerProcess& server) : client(CurlWebClient::Options{server.Certificate(), 10}) {
         DBHelper::ResetForTests();
-        DBHelper::Configure(client, settings, "https://localhost:" + std::to_string(server.port));
+        DBHelper::Configure(client, settings, server.Root());
         runner.AddBeforeFrame([this](float) {
             client.WaitForActivity(5);
             client.Poll();
@@ -158,11 +84,11 @@ protected:
         CareerProfile::ResetForTests();
         FriendCatalog::ResetForTests();
     }
-    RunningServer server;
+    ServerProcess server{KOVALT_SERVER_BINARY};
 };
 
 TEST_F(SignInEndToEndTest, SignUpLogOutAndSignInOnAFreshDeviceWithTheCardsCredentials) {
-    ASSERT_TRUE(server.Running()) << "kovalt-server did not start";
+    ASSERT_TRUE(server.Running()) << server.StartError();
     std::string accountNumber;
     std::string loginKey;
     {
@@ -207,6 +133,7 @@ TEST_F(SignInEndToEndTest, SignUpLogOutAndSignInOnAFreshDeviceWithTheCardsCreden
     EXPECT_EQ(PlayerProfile::Instance()->DisplayName, "Rookie Fan");
     EXPECT_EQ(PlayerProfile::Instance()->ActiveGameType, BallType::Softball);
     ASSERT_TRUE(CareerProfile::Instance());
+    EXPECT_EQ(server.Stop(), 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "game/battle/friend_catalog.h"
 #include "game/webservice/db_helper.h"
 #include "tests/server/e2e/game_session.h"
-#include "tests/server/e2e/server_process.h"
+#include "tests/support/server_process.h"
 
 // The game's own requests against a running kovalt-server: players sign up,
 // play their careers, shop, become friends and play a whole battle, each

@@ -1,4 +1,4 @@
-#include "tests/server/e2e/server_process.h"
+#include "tests/support/server_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -39,14 +39,21 @@ std::vector<char*> ServerEnvironment() {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& binary) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kovalt-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        startError_ = "cannot make a temporary data directory";
-        return;
+ServerProcess::ServerProcess(const std::string& binary, ServerOptions options) {
+    if (options.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kovalt-e2e-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            startError_ = "cannot make a temporary data directory";
+            return;
+        }
+        dataDir_ = pattern;
+        ownsDataDir_ = true;
+    } else {
+        dataDir_ = options.dataDir;
+        std::error_code made;
+        std::filesystem::create_directories(dataDir_, made);
     }
-    dataDir_ = pattern;
-    Spawn(binary);
+    Spawn(binary, options);
     if (pid_ > 0) AwaitListening();
 }
 
@@ -58,10 +65,10 @@ ServerProcess::~ServerProcess() {
     }
     if (stdout_ >= 0) close(stdout_);
     std::error_code ignored;
-    if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
+    if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
-void ServerProcess::Spawn(const std::string& binary) {
+void ServerProcess::Spawn(const std::string& binary, const ServerOptions& options) {
     int out[2];
     if (pipe(out) != 0) {
         startError_ = "cannot make a pipe";
@@ -69,14 +76,17 @@ void ServerProcess::Spawn(const std::string& binary) {
     }
     std::string dataDir = dataDir_.string();
     std::string errors = (dataDir_ / "stderr").string();
+    std::string database =
+        options.databaseUrl.empty() ? "sqlite:" + (dataDir_ / "kovalt.db").string() : options.databaseUrl;
     std::vector<std::string> args{binary,
                                   "--listen", "127.0.0.1:0",
                                   "--data-dir", dataDir,
-                                  "--database", "sqlite:" + (dataDir_ / "kovalt.db").string(),
+                                  "--database", database,
                                   "--min-hit-interval-ms", "0",
                                   "--account-rate", "0",
-                                  "--threads", "4",
-                                  "--db-connections", "2"};
+                                  "--threads", std::to_string(options.threads),
+                                  "--db-connections", std::to_string(options.dbConnections)};
+    args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -4,17 +4,28 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // kovalt-server as a child process, started the way an operator starts it:
-// its own temporary data directory (a throwaway SQLite database and the
-// self-signed certificate made on first start), a free loopback port, and
-// no limit on how fast career hits or new accounts may come, so a test can
-// play as fast as it sends.
+// its own data directory (by default a temporary one with a throwaway SQLite
+// database and the self-signed certificate made on first start), a free
+// loopback port, and no limit on how fast career hits or new accounts may
+// come, so a test can play as fast as it sends.
 namespace kovalt::testing {
+
+struct ServerOptions {
+    // Empty: a SQLite database in the data directory.
+    std::string databaseUrl;
+    // Empty: a fresh temporary directory, removed with the process.
+    std::filesystem::path dataDir;
+    int threads = 4;
+    int dbConnections = 2;
+    std::vector<std::string> extraArgs;
+};
 
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& binary);
+    explicit ServerProcess(const std::string& binary, ServerOptions options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -36,12 +47,13 @@ public:
     std::string ErrorOutput() const;
 
 private:
-    void Spawn(const std::string& binary);
+    void Spawn(const std::string& binary, const ServerOptions& options);
     void AwaitListening();
     // Collects the child if it has exited; returns whether it has.
     bool Reap(int& status);
 
     std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
     pid_t pid_ = -1;
     int stdout_ = -1;
     int port_ = 0;
