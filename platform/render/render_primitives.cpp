@@ -14,7 +14,8 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 void FillRect(SDL_Renderer* renderer, const ScreenRect& rect, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills need no blending, which software renderers do pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
     SDL_FRect r = ToF(rect);
     SDL_RenderFillRectF(renderer, &r);
