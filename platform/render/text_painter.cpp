@@ -29,6 +29,33 @@ void SplitRun(const TextRun& run, std::vector<std::pair<std::string, bool>>& out
     if (!current.empty()) out.emplace_back(std::move(current), currentSpace);
 }
 
+float TextWidth(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+// Pieces of a word that each fit the width, cut at UTF-8 character starts
+// (at least one character a piece, however narrow the line).
+std::vector<std::string> BreakWord(TTF_Font* font, const std::string& word, float maxWidth) {
+    std::vector<std::string> chunks;
+    std::string current;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        std::size_t next = i + 1;
+        while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+        std::string character = word.substr(i, next - i);
+        if (!current.empty() && TextWidth(font, current + character) > maxWidth) {
+            chunks.push_back(std::move(current));
+            current.clear();
+        }
+        current += character;
+        i = next;
+    }
+    if (!current.empty()) chunks.push_back(std::move(current));
+    return chunks;
+}
+
 }  // namespace
 
 TextPainter::~TextPainter() {
@@ -92,15 +119,24 @@ std::vector<TextPainter::VisualLine> TextPainter::Wrap(const std::vector<TextLin
             int ascent = TTF_FontAscent(font), height = TTF_FontLineSkip(font);
             parts.clear();
             SplitRun(run, parts);
-            for (auto& [text, space] : parts) {
-                int w = 0, h = 0;
-                TTF_SizeUTF8(font, text.c_str(), &w, &h);
-                auto width = static_cast<float>(w);
-                if (!space && !visual.pieces.empty() && visual.width + width > maxWidth) finish();
+            auto place = [&](const std::string& text, bool space, float width) {
                 visual.ascent = std::max(visual.ascent, ascent);
                 visual.height = std::max(visual.height, height);
                 visual.pieces.push_back({text, run.style, font, width, space});
                 visual.width += width;
+            };
+            for (auto& [text, space] : parts) {
+                float width = TextWidth(font, text);
+                if (!space && !visual.pieces.empty() && visual.width + width > maxWidth) finish();
+                if (space || width <= maxWidth) {
+                    place(text, space, width);
+                    continue;
+                }
+                // A word wider than the whole line (a login key) breaks between characters.
+                for (auto& chunk : BreakWord(font, text, maxWidth)) {
+                    if (!visual.pieces.empty()) finish();
+                    place(chunk, false, TextWidth(font, chunk));
+                }
             }
         }
         if (visual.height == 0 && !line.empty()) {

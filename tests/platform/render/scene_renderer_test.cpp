@@ -141,6 +141,18 @@ TEST_F(SceneRendererTest, LongLabelsWrapWithinTheirWidth) {
     EXPECT_GT(CountInRect({100, 1050, 400, 250}, dark), 0);  // ... and below the middle
 }
 
+TEST_F(SceneRendererTest, AWordWiderThanItsLabelBreaksBetweenCharacters) {
+    auto& o = Panel(scene.Root(), "Key", {300, 700, 400, 600});
+    auto& label = o.AddComponent<Text>();
+    label.text = "6abf4bba6ef8ea708366df3a3746ece9677766e760f7beb0";
+    label.fontSize = 60;
+    Draw();
+    auto dark = [](Rgba c) { return c.r < 80; };
+    EXPECT_EQ(CountInRect({0, 700, 290, 600}, dark), 0);
+    EXPECT_EQ(CountInRect({710, 700, 370, 600}, dark), 0);
+    EXPECT_GT(CountInRect({300, 700, 400, 600}, dark), 50);
+}
+
 TEST_F(SceneRendererTest, PicturesKeepTheirAspectWhenAsked) {
     auto sprite = Solid("wide", 2, 1, {0, 0, 255, 255});
     auto& o = Panel(scene.Root(), "Picture", {0, 0, 400, 400});
