@@ -10,6 +10,7 @@ namespace kovalt {
 namespace {
 
 constexpr std::uint64_t kKeepUnusedFrames = 120;
+constexpr float kOverflowAllowance = 1.25f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -128,11 +129,13 @@ std::vector<TextPainter::VisualLine> TextPainter::Wrap(const std::vector<TextLin
             for (auto& [text, space] : parts) {
                 float width = TextWidth(font, text);
                 if (!space && !visual.pieces.empty() && visual.width + width > maxWidth) finish();
-                if (space || width <= maxWidth) {
+                // A word a little wider than the line overflows it, as a short label
+                // in a narrow button should; one far wider (a login key) breaks
+                // between characters.
+                if (space || width <= maxWidth * kOverflowAllowance) {
                     place(text, space, width);
                     continue;
                 }
-                // A word wider than the whole line (a login key) breaks between characters.
                 for (auto& chunk : BreakWord(font, text, maxWidth)) {
                     if (!visual.pieces.empty()) finish();
                     place(chunk, false, TextWidth(font, chunk));
