@@ -18,7 +18,7 @@ std::unique_ptr<Database> openAndMigrate(const ServerConfig& config)
         std::filesystem::create_directories(std::filesystem::path(config.databaseUrl.substr(7)).parent_path().lexically_normal().empty()
                                                 ? std::filesystem::path(".")
                                                 : std::filesystem::path(config.databaseUrl.substr(7)).parent_path());
-    auto database = openDatabase(config.databaseUrl, config.databaseConnections);
+    auto database = openDatabase(config.databaseUrl, config.databaseConnections, config.sqliteSync);
     int applied = applyMigrations(*database);
     spdlog::info("database {} at schema version {} ({} applied now)", redactDatabaseUrl(config.databaseUrl), latestSchemaVersion(),
                  applied);

@@ -6,9 +6,11 @@
 #
 # Measures requests per second and p50/p99 latency of: nginx answering a fixed 200, the no-database
 # path (GET /health), the login, a career hit at the top level (one write transaction each) and the
-# active-battles list, and prints each as a ratio of nginx's rate. Accounts are created first, enough
-# that no account plays faster than the game allows (a hit every 2 s); 429 replies in the hit run mean
-# there were too few. A second pass paces every run at about half its peak rate (each connection waits
+# active-battles list, and prints each as a ratio of nginx's rate. The career hit runs twice: on the
+# default server, which answers a write once it is on disk (--sqlite-sync full), and on a second server
+# over a copy of the same database that answers once committed (--sqlite-sync normal). Accounts are
+# created first, enough that no account plays faster than the game allows (a hit every 2 s); 429
+# replies in the hit run mean there were too few. A second pass paces every run at about half its peak rate (each connection waits
 # between requests, through wrk's delay hook) and reports the latency there.
 #
 # Settings: DURATION (seconds per run, 10), CONNECTIONS (64), THREADS (nproc), ACCOUNT_SECONDS (20).
@@ -91,6 +93,16 @@ echo "$accounts accounts"
 # Put every career at the top level, where hits never run out, without playing 24 requests each.
 sqlite3 "$work/server/kovalt.db" "UPDATE careers SET current_level = 4, highest_level = 4;"
 
+# The same accounts on a server that answers writes once committed, not once on disk.
+mkdir -p "$work/normal"
+sqlite3 "$work/server/kovalt.db" ".backup '$work/normal/kovalt.db'"
+"$server" --listen 127.0.0.1:0 --data-dir "$work/normal" --quiet --account-rate 0 --threads 64 --sqlite-sync normal \
+  >"$work/normal.out" 2>"$work/normal.err" &
+pids+=($!)
+for _ in $(seq 1 200); do grep -q 'listening on' "$work/normal.out" 2>/dev/null && break; sleep 0.05; done
+normal_port=$(sed -n 's/.*listening on https:\/\/127.0.0.1:\([0-9]*\).*/\1/p' "$work/normal.out")
+[ -n "$normal_port" ] || { cat "$work/normal.err" >&2; exit 1; }
+
 declare -A rps p50 p99 errors
 run() { # key url script [pace delay ms]
   local key=$1 url=$2 script=$3 pace=${4:-}
@@ -103,11 +115,12 @@ run() { # key url script [pace delay ms]
   errors[$key]=$(awk '/Non-2xx or 3xx responses:/ {print $5}' "$out")
 }
 
-names=(nginx health login career_hit active_battles)
+names=(nginx health login career_hit career_hit_normal active_battles)
 declare -A urls=([nginx]="https://127.0.0.1:$nginx_port/" [health]="$server_url/health" [login]="$server_url"
-                 [career_hit]="$server_url" [active_battles]="$server_url")
+                 [career_hit]="$server_url" [career_hit_normal]="https://127.0.0.1:$normal_port"
+                 [active_battles]="$server_url")
 declare -A scripts=([nginx]=get.lua [health]=get.lua [login]=login.lua [career_hit]=career_hit.lua
-                    [active_battles]=active_battles.lua)
+                    [career_hit_normal]=career_hit.lua [active_battles]=active_battles.lua)
 for name in "${names[@]}"; do run "$name" "${urls[$name]}" "${scripts[$name]}"; done
 # Half the peak rate: each connection sends one request every 2 x connections / peak seconds.
 for name in "${names[@]}"; do
@@ -115,10 +128,10 @@ for name in "${names[@]}"; do
   run "$name.half" "${urls[$name]}" "${scripts[$name]}" "$pace"
 done
 
-printf '\n%-16s %12s %10s %10s %10s %10s   %12s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "non-2xx" "half: req/s" "half: p99"
+printf '\n%-18s %12s %10s %10s %10s %10s   %12s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "non-2xx" "half: req/s" "half: p99"
 for name in "${names[@]}"; do
   ratio=$(awk -v a="${rps[$name]}" -v b="${rps[nginx]}" 'BEGIN { printf "%.3f", a / b }')
-  printf '%-16s %12s %10s %10s %10s %10s   %12s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" "$ratio" \
+  printf '%-18s %12s %10s %10s %10s %10s   %12s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" "$ratio" \
     "${errors[$name]:-0}" "${rps[$name.half]}" "${p99[$name.half]}"
 done
 echo

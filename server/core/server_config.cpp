@@ -84,6 +84,13 @@ ConfigResult parseServerConfig(int argc, char** argv)
     app.add_option("--threads", config.threads, "request threads")->envname("KOVALT_THREADS")->capture_default_str();
     app.add_option("--db-connections", config.databaseConnections, "database connections")
         ->envname("KOVALT_DB_CONNECTIONS")->capture_default_str();
+    std::string sqliteSync = "full";
+    app.add_option("--sqlite-sync", sqliteSync,
+                   "full: a write is answered once it is on disk; normal: once committed, so a machine crash may lose "
+                   "the last moments of answered writes")
+        ->envname("KOVALT_SQLITE_SYNC")
+        ->check(CLI::IsMember({"full", "normal"}))
+        ->capture_default_str();
     app.add_flag("--quiet", quiet, "no log line per request")->envname("KOVALT_QUIET");
 
     try {
@@ -129,6 +136,7 @@ ConfigResult parseServerConfig(int argc, char** argv)
         config.dataDir = defaultDataDir();
     if (config.databaseUrl.empty())
         config.databaseUrl = "sqlite:" + config.dataDir + "/kovalt.db";
+    config.sqliteSync = sqliteSync == "normal" ? SqliteSync::Normal : SqliteSync::Full;
     config.logRequests = !quiet;
     return {config, 0};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/service_settings.h"
+#include "server/storage/sqlite_database.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct ServerConfig {
     std::string keyFile;
     std::size_t threads = 64;
     std::size_t databaseConnections = 16;
+    SqliteSync sqliteSync = SqliteSync::Full;
     bool logRequests = true;
     double rateLimitPerSecond = 0;
     double rateLimitBurst = 100;

@@ -19,12 +19,13 @@ Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule
 {
     std::int64_t seeds = 0;
     bool awaitsHit = false;
+    std::int64_t id = authenticate(context.database, form);
     context.database.transact([&](Transaction& tx) {
-        std::int64_t id = authenticate(tx, form);
-        CareerState career = career_store::load(tx, id, ballType);
+        const CareerState loaded = career_store::load(tx, id, ballType);
+        CareerState career = loaded;
         CareerOutcome outcome = rule(tx, id, career);
         enforce(outcome);
-        career_store::save(tx, id, ballType, career);
+        career_store::save(tx, id, ballType, loaded, career);
         if (outcome.atTopLevel)
             countSeasonHit(tx, context, id);
         auto total = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained);
@@ -116,10 +117,11 @@ Reply awardDoubleSeeds(ServiceContext& context, const Request& request)
     context.database.transact([&](Transaction& tx) {
         std::int64_t id = authenticate(tx, request.form);
         int ballType = account_store::find(tx, id)->ballType;
-        CareerState career = career_store::load(tx, id, ballType);
+        const CareerState loaded = career_store::load(tx, id, ballType);
+        CareerState career = loaded;
         CareerOutcome outcome = awardDoubleSeeds(career, requested);
         enforce(outcome);
-        career_store::save(tx, id, ballType, career);
+        career_store::save(tx, id, ballType, loaded, career);
         seeds = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained).value_or(0);
     });
     return Reply::text(std::to_string(seeds));

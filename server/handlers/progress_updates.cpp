@@ -25,9 +25,10 @@ void countSeasonHit(Transaction& tx, const ServiceContext& context, std::int64_t
 
 void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t account, int ballType)
 {
-    CareerState career = career_store::load(tx, account, ballType);
+    const CareerState loaded = career_store::load(tx, account, ballType);
+    CareerState career = loaded;
     ++career.battleWins;
-    career_store::save(tx, account, ballType, career);
+    career_store::save(tx, account, ballType, loaded, career);
     if (!context.settings.season.contains(context.clock.nowMs()))
         return;
     grantBallersOfTiers(tx, account, season_store::add(tx, account, context.settings.season.key, 0, 1));

@@ -21,6 +21,13 @@ std::int64_t authenticate(Transaction& tx, const Form& form)
     return id;
 }
 
+std::int64_t authenticate(Database& database, const Form& form)
+{
+    std::int64_t id = 0;
+    database.read([&](Transaction& tx) { id = authenticate(tx, form); });
+    return id;
+}
+
 int statusOf(Refusal refusal)
 {
     switch (refusal) {

@@ -1,13 +1,48 @@
 #include "server/storage/career_store.h"
 
+#include <array>
+
 namespace kovalt::server::career_store {
 
 namespace {
 
-constexpr const char* COLUMNS =
-    "current_level, highest_level, best_streak, little_league_hits, high_school_hits, college_hits, minors_hits, "
-    "majors_hits, battle_wins, level_hits, top_run_hits, run_seeds, last_hit_at, struck_level, struck_seeds, "
-    "can_return, can_double, pass_waits_until";
+// The stored columns, in the order of columnValues().
+constexpr std::array<const char*, 18> COLUMN_NAMES = {
+    "current_level", "highest_level", "best_streak", "little_league_hits", "high_school_hits", "college_hits",
+    "minors_hits", "majors_hits", "battle_wins", "level_hits", "top_run_hits", "run_seeds", "last_hit_at",
+    "struck_level", "struck_seeds", "can_return", "can_double", "pass_waits_until"};
+
+std::array<std::int64_t, COLUMN_NAMES.size()> columnValues(const CareerState& career)
+{
+    const auto& hits = career.hitsByLevel;
+    return {career.currentLevel, career.highestLevel, career.bestStreak, hits[0], hits[1], hits[2], hits[3], hits[4],
+            career.battleWins, career.levelHits, career.topRunHits, career.runSeeds, career.lastHitAt, career.struckLevel,
+            career.struckSeeds, career.canReturn ? 1 : 0, career.canDouble ? 1 : 0, career.passWaitsUntil};
+}
+
+std::string joinedColumns()
+{
+    std::string out;
+    for (const char* name : COLUMN_NAMES)
+        out += std::string(out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+std::string joinedPlaceholders()
+{
+    std::string marks;
+    for (std::size_t c = 0; c < COLUMN_NAMES.size(); ++c)
+        marks += c == 0 ? "?" : ", ?";
+    return marks;
+}
+
+std::string excludedAssignments()
+{
+    std::string sets;
+    for (const char* name : COLUMN_NAMES)
+        sets += std::string(sets.empty() ? "" : ", ") + name + " = excluded." + name;
+    return sets;
+}
 
 std::vector<LeaderboardEntry> board(Transaction& tx, const char* sql, int ballType, int limit)
 {
@@ -21,7 +56,7 @@ std::vector<LeaderboardEntry> board(Transaction& tx, const char* sql, int ballTy
 
 CareerState load(Transaction& tx, std::int64_t account, int ballType)
 {
-    static const std::string select = std::string("SELECT ") + COLUMNS + " FROM careers WHERE account_id = ? AND ball_type = ?";
+    static const std::string select = "SELECT " + joinedColumns() + " FROM careers WHERE account_id = ? AND ball_type = ?";
     auto rows = tx.query(select, {account, std::int64_t {ballType}});
     CareerState career;
     if (rows.empty())
@@ -48,24 +83,37 @@ CareerState load(Transaction& tx, std::int64_t account, int ballType)
 
 void save(Transaction& tx, std::int64_t account, int ballType, const CareerState& career)
 {
-    auto n = [](auto value) { return SqlValue {static_cast<std::int64_t>(value)}; };
-    static const std::string upsert = std::string("INSERT INTO careers (account_id, ball_type, ") + COLUMNS +
-                                      ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                      "ON CONFLICT (account_id, ball_type) DO UPDATE SET current_level = excluded.current_level, "
-                                      "highest_level = excluded.highest_level, best_streak = excluded.best_streak, "
-                                      "little_league_hits = excluded.little_league_hits, high_school_hits = excluded.high_school_hits, "
-                                      "college_hits = excluded.college_hits, minors_hits = excluded.minors_hits, "
-                                      "majors_hits = excluded.majors_hits, battle_wins = excluded.battle_wins, "
-                                      "level_hits = excluded.level_hits, top_run_hits = excluded.top_run_hits, "
-                                      "run_seeds = excluded.run_seeds, last_hit_at = excluded.last_hit_at, "
-                                      "struck_level = excluded.struck_level, struck_seeds = excluded.struck_seeds, "
-                                      "can_return = excluded.can_return, can_double = excluded.can_double, "
-                                      "pass_waits_until = excluded.pass_waits_until";
-    tx.execute(upsert, {n(account), n(ballType), n(career.currentLevel), n(career.highestLevel), n(career.bestStreak),
-                        n(career.hitsByLevel[0]), n(career.hitsByLevel[1]), n(career.hitsByLevel[2]), n(career.hitsByLevel[3]),
-                        n(career.hitsByLevel[4]), n(career.battleWins), n(career.levelHits), n(career.topRunHits),
-                        n(career.runSeeds), n(career.lastHitAt), n(career.struckLevel), n(career.struckSeeds),
-                        n(career.canReturn ? 1 : 0), n(career.canDouble ? 1 : 0), n(career.passWaitsUntil)});
+    static const std::string upsert = "INSERT INTO careers (account_id, ball_type, " + joinedColumns() + ") VALUES (?, ?, " +
+                                      joinedPlaceholders() + ") ON CONFLICT (account_id, ball_type) DO UPDATE SET " +
+                                      excludedAssignments();
+    SqlParams params {account, std::int64_t {ballType}};
+    for (std::int64_t value : columnValues(career))
+        params.emplace_back(value);
+    tx.execute(upsert, params);
+}
+
+void save(Transaction& tx, std::int64_t account, int ballType, const CareerState& loaded, const CareerState& career)
+{
+    auto before = columnValues(loaded);
+    auto after = columnValues(career);
+    std::string sql = "UPDATE careers SET ";
+    SqlParams params;
+    for (std::size_t c = 0; c < after.size(); ++c) {
+        if (before[c] == after[c])
+            continue;
+        if (!params.empty())
+            sql += ", ";
+        sql += COLUMN_NAMES[c];
+        sql += " = ?";
+        params.emplace_back(after[c]);
+    }
+    if (params.empty())
+        return;
+    sql += " WHERE account_id = ? AND ball_type = ?";
+    params.emplace_back(account);
+    params.emplace_back(std::int64_t {ballType});
+    if (tx.execute(sql, params) == 0)
+        save(tx, account, ballType, career); // never stored yet
 }
 
 int highestLevelOfAccount(Transaction& tx, std::int64_t account)

@@ -18,6 +18,9 @@ namespace career_store {
 
 CareerState load(Transaction& tx, std::int64_t account, int ballType);
 void save(Transaction& tx, std::int64_t account, int ballType, const CareerState& career);
+// Writes only the columns that differ from the career as loaded: an unchanged column, indexed or not,
+// costs no page write.
+void save(Transaction& tx, std::int64_t account, int ballType, const CareerState& loaded, const CareerState& career);
 int highestLevelOfAccount(Transaction& tx, std::int64_t account);
 
 std::vector<LeaderboardEntry> topStreaks(Transaction& tx, int ballType, int limit);

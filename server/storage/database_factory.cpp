@@ -1,19 +1,18 @@
 #include "server/storage/database_factory.h"
 
 #include "server/storage/postgres_database.h"
-#include "server/storage/sqlite_database.h"
 
 #include <regex>
 
 namespace kovalt::server {
 
-std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections)
+std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections, SqliteSync sync)
 {
     if (url.rfind("sqlite:", 0) == 0) {
         std::string path = url.substr(7);
         if (path.empty())
             throw StorageError("the sqlite: database URL needs a file path");
-        return std::make_unique<SqliteDatabase>(path, connections);
+        return std::make_unique<SqliteDatabase>(path, connections, sync);
     }
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
         return std::make_unique<PostgresDatabase>(url, connections);

@@ -1,6 +1,7 @@
 #include "server/storage/sqlite_database.h"
 
 #include "server/storage/connection_pool.h"
+#include "server/storage/file_sync.h"
 
 #include <sqlite3.h>
 
@@ -27,7 +28,8 @@ public:
         }
         sqlite3_busy_timeout(db_, 10000);
         run("PRAGMA journal_mode=WAL");
-        // WAL with NORMAL sync keeps the file consistent on power loss; the last commits may be lost.
+        // NORMAL: a commit does not wait for the disk itself. Where answers must wait for it, the log is
+        // flushed after each group's COMMIT on a thread of its own, beside the writer's next group.
         run("PRAGMA synchronous=NORMAL");
         run("PRAGMA foreign_keys=ON");
     }
@@ -154,11 +156,11 @@ static std::unique_ptr<SqliteConnection> withoutAutoCheckpoint(std::unique_ptr<S
 }
 
 struct SqliteDatabase::Impl {
-    Impl(std::string path, std::size_t connections)
-        : pool(connections, [path] { return std::make_unique<SqliteConnection>(path); }),
+    Impl(std::string path, std::size_t connections, SqliteSync sync)
+        : flushBeforeAnswer(sync == SqliteSync::Full), pool(connections, [path] { return std::make_unique<SqliteConnection>(path); }),
           writerConnection(withoutAutoCheckpoint(std::make_unique<SqliteConnection>(path))),
-          checkpointConnection(std::make_unique<SqliteConnection>(path)), writer([this] { writeLoop(); }),
-          checkpointer([this] { checkpointLoop(); })
+          checkpointConnection(std::make_unique<SqliteConnection>(path)), log(path + "-wal"), writer([this] { writeLoop(); }),
+          syncer([this] { syncLoop(); }), checkpointer([this] { checkpointLoop(); })
     {
     }
 
@@ -171,15 +173,22 @@ struct SqliteDatabase::Impl {
         queued.notify_all();
         stopped.notify_all();
         writer.join();
+        {
+            std::lock_guard lock(mutex);
+            writerStopped = true;
+        }
+        committed.notify_all();
+        syncer.join();
         checkpointer.join();
     }
 
     // Checkpoints copy the log into the database file; done by the writer they would stall every
-    // request of a group, so a thread of its own does them without blocking writers or readers.
+    // request of a group, so a thread of its own does them without blocking writers or readers. Small
+    // and frequent: a checkpoint of a large log floods the disk and stalls the writer's log writes.
     void checkpointLoop()
     {
         std::unique_lock lock(mutex);
-        while (!stopped.wait_for(lock, std::chrono::milliseconds(250), [&] { return stopping; })) {
+        while (!stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; })) {
             lock.unlock();
             try {
                 checkpointConnection->run("PRAGMA wal_checkpoint(PASSIVE)");
@@ -227,13 +236,55 @@ struct SqliteDatabase::Impl {
                 }
             }
             runGroup(group);
-            {
-                std::lock_guard lock(mutex);
-                for (Unit* unit : group)
-                    unit->done = true;
+            if (flushBeforeAnswer) {
+                {
+                    std::lock_guard lock(mutex);
+                    flushing.insert(flushing.end(), group.begin(), group.end());
+                }
+                committed.notify_one();
+            } else {
+                answer(group);
             }
-            finished.notify_all();
         }
+    }
+
+    // Flushes the log behind the writer: one flush covers every group committed before it, and the
+    // writer runs the next group meanwhile. A unit is answered only after its flush.
+    void syncLoop()
+    {
+        for (;;) {
+            std::vector<Unit*> batch;
+            {
+                std::unique_lock lock(mutex);
+                committed.wait(lock, [&] { return writerStopped || !flushing.empty(); });
+                if (flushing.empty())
+                    return;
+                batch.swap(flushing);
+            }
+            bool anyCommitted = false;
+            for (Unit* unit : batch)
+                anyCommitted = anyCommitted || !unit->error;
+            if (anyCommitted) {
+                try {
+                    log.flush();
+                } catch (...) {
+                    for (Unit* unit : batch)
+                        if (!unit->error)
+                            unit->error = std::current_exception();
+                }
+            }
+            answer(batch);
+        }
+    }
+
+    void answer(const std::vector<Unit*>& units)
+    {
+        {
+            std::lock_guard lock(mutex);
+            for (Unit* unit : units)
+                unit->done = true;
+        }
+        finished.notify_all();
     }
 
     void runGroup(const std::vector<Unit*>& group)
@@ -278,21 +329,27 @@ struct SqliteDatabase::Impl {
         }
     }
 
+    const bool flushBeforeAnswer;
     ConnectionPool<SqliteConnection> pool;
     std::unique_ptr<SqliteConnection> writerConnection;
     std::unique_ptr<SqliteConnection> checkpointConnection;
+    FileSync log;
     std::mutex mutex;
     std::condition_variable queued;
+    std::condition_variable committed;
     std::condition_variable finished;
     std::condition_variable stopped;
     std::deque<Unit*> queue;
+    std::vector<Unit*> flushing; // committed, waiting for the log flush
     bool stopping = false;
+    bool writerStopped = false;
     std::thread writer;
+    std::thread syncer;
     std::thread checkpointer;
 };
 
-SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections)
-    : impl_(std::make_unique<Impl>(std::move(path), connections))
+SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync)
+    : impl_(std::make_unique<Impl>(std::move(path), connections, sync))
 {
 }
 
