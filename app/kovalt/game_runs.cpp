@@ -96,7 +96,6 @@ int RunInWindow(KovaltGame& game, const GameOptions& options) {
             driver->FrameFailed(e.what());
         }
         if (driver) driver->AfterFrame(dt);
-        pump.SyncTextInput();
         // Vsync paces the frames where the display does it; some renderers only
         // claim to (software ones), so a frame that came back early waits out the rest.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - started) /

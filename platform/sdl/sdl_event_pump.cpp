@@ -7,16 +7,17 @@
 namespace kovalt {
 
 bool SdlEventPump::Pump() {
+    SyncTextInput();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
     return !quit_;
 }
 
 void SdlEventPump::SyncTextInput() {
-    const bool want = loop_.Controls().focusedField.Get() != nullptr;
-    if (want == textInput_) return;
-    textInput_ = want;
-    if (want)
+    // SDL starts with text input on; the keyboard is only the focused field's.
+    textInput_ = loop_.Controls().focusedField.Get() != nullptr;
+    if (textInput_ == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (textInput_)
         SDL_StartTextInput();
     else
         SDL_StopTextInput();

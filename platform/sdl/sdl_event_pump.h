@@ -18,12 +18,12 @@ class SdlEventPump {
 public:
     SdlEventPump(FrameLoop& loop, SdlWindow& window) : loop_(loop), window_(window) {}
 
-    // Takes every waiting event. Returns false once the window asked to close.
+    // Takes every waiting event, with text input on only while a field is
+    // focused. Returns false once the window asked to close.
     bool Pump();
-    // Shows the on-screen keyboard (starts text input) while a field is focused.
-    void SyncTextInput();
 
 private:
+    void SyncTextInput();
     void Handle(const SDL_Event& event);
     void SendTouch(TouchPhase phase, float windowX, float windowY, bool fraction);
 

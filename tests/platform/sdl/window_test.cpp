@@ -8,6 +8,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/scene.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_event_pump.h"
@@ -66,6 +67,15 @@ protected:
         }
     }
 
+    void Finger(Uint32 type, float x, float y, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+
     Scene scene;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SceneRenderer> renderer;
@@ -82,6 +92,38 @@ TEST_F(WindowTest, AClickInTheWindowPressesTheButtonUnderIt) {
     EXPECT_EQ(presses, 1);
     Click(10, 10);  // outside the button
     Run(3);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(WindowTest, TheFirstFingerIsTheTouchAndOthersAreIgnored) {
+    Run(2);
+    Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1);
+    Finger(SDL_FINGERDOWN, 0.05f, 0.05f, 2);  // a second finger elsewhere
+    Finger(SDL_FINGERUP, 0.05f, 0.05f, 2);
+    Finger(SDL_FINGERUP, 0.5f, 0.5f, 1);
+    Run(3);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(WindowTest, TypingGoesIntoTheFieldTappedLast) {
+    auto& o = scene.Root().AddChild("Name");
+    o.rect.position = {0, 700};
+    o.rect.size = {800, 120};
+    auto& field = o.AddComponent<InputField>();
+    Run(2);
+    Click(135, 240 - 700 / 4);  // the field's centre, at a quarter of the canvas size
+    Run(3);
+    ASSERT_EQ(loop->Controls().focusedField, &field);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "Casey", sizeof e.text.text);
+    SDL_PushEvent(&e);
+    Run(2);
+    EXPECT_EQ(field.Text(), "Casey");
+    Click(135, 240);  // the button: the field lets go of the keyboard
+    Run(3);
+    EXPECT_FALSE(SDL_IsTextInputActive());
     EXPECT_EQ(presses, 1);
 }
 
