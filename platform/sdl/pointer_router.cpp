@@ -36,12 +36,12 @@ void PointerRouter::Begin(Scene& scene, Vec2 point) {
     start_ = last_ = point;
     DrawList list = BuildDrawList(scene);
     // An open list lies over everything: it takes the touch first.
+    // An open list lies over everything and takes the touch, wherever it lands:
+    // on a row it chooses, anywhere else it only closes the list.
     if (Dropdown* open = controls_.openDropdown.Get()) {
         listRow_ = FindDropdownRowAt(list, *open, point);
-        if (listRow_) {
-            onList_ = true;
-            return;
-        }
+        onList_ = true;
+        return;
     }
     if (auto hit = FindControlAt(list, point)) {
         pressed_ = *hit->object;
@@ -74,21 +74,14 @@ void PointerRouter::Move(Scene& scene, Vec2 point) {
 
 void PointerRouter::End(Scene& scene, Vec2 point) {
     DrawList list = BuildDrawList(scene);
-    if (Dropdown* open = controls_.openDropdown.Get()) {
-        if (onList_) {
+    if (onList_) {
+        if (Dropdown* open = controls_.openDropdown.Get()) {
             auto row = FindDropdownRowAt(list, *open, point);
             controls_.openDropdown = nullptr;
             if (row && row == listRow_) open->Choose(*row);
-            Reset();
-            return;
         }
-        // A touch anywhere else closes the list; on the dropdown itself it does nothing more.
-        const bool onOwner = pressed_ == &open->Owner();
-        controls_.openDropdown = nullptr;
-        if (onOwner) {
-            Reset();
-            return;
-        }
+        Reset();
+        return;
     }
     SceneObject* tapped = nullptr;
     if (pressed_ && !dragging_ && pressedKind_ != ControlKind::Slider) {

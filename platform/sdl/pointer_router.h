@@ -16,8 +16,9 @@ class ScrollArea;
 // Turns the first touch into what it means for the controls: a tap (began and
 // ended on the same topmost usable control, without dragging) presses a
 // button or toggle, opens a dropdown's list or focuses an input field; a drag
-// scrolls the scroll area under it or moves a slider; a tap on an open list
-// chooses its option. The control checks its own usability before acting.
+// scrolls the scroll area under it or moves a slider. While a dropdown's list
+// is open it takes every touch: a tap on a row chooses it, one anywhere else
+// only closes the list. The control checks its own usability before acting.
 class PointerRouter {
 public:
     // Farther than this (canvas pixels) from where it began, a touch is a drag.

@@ -146,9 +146,11 @@ TEST_F(FrameLoopTest, TogglesFlipAndDropdownsChooseFromTheirOpenList) {
     EXPECT_EQ(dropdown->Value(), 1);
     EXPECT_EQ(loop->Controls().openDropdown, nullptr);
     Tap({200, 550});
-    Tap({900, 1800});  // elsewhere: closes without choosing
+    Tap({300, 100});  // elsewhere, on a button: only closes the list
     EXPECT_EQ(loop->Controls().openDropdown, nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"chose 1"}));
+    Tap({300, 100});
+    EXPECT_EQ(calls, (std::vector<std::string>{"chose 1", "Upper"}));
 }
 
 TEST_F(FrameLoopTest, TheOpenListTakesTapsOverTheControlsBelowIt) {
