@@ -28,11 +28,10 @@ float FontSizeFor(const ScreenRect& rect, float scale) { return std::clamp(rect.
 }  // namespace
 
 void ControlPainter::Label(std::string_view text, Color color, const ScreenRect& rect, float fontSize, float scale,
-                           TextAlign align, bool italic) {
+                           TextAlign align) {
     TextStyle style;
     style.color = color;
     style.size = fontSize;
-    style.italic = italic;
     text_.Draw(ParseRichText(text, style, false), rect, align, scale);
 }
 
@@ -85,21 +84,39 @@ void ControlPainter::DrawInputField(const InputField& field, const ScreenRect& r
         render::FillRect(renderer_, r, Faded(kBox, usable));
         render::OutlineRect(renderer_, r, Faded(showCaret ? kFill : kBorder, usable), std::max(1.0f, 3 * scale));
     }
-    ScreenRect text{r.x + kPadding * scale, r.y, r.w - 2 * kPadding * scale, r.h};
-    const float size = FontSizeFor(r, scale);
+    ScreenRect box{r.x + kPadding * scale, r.y, r.w - 2 * kPadding * scale, r.h};
+    TextStyle style;
+    style.size = FontSizeFor(r, scale);
     std::string shown = field.ShownText();
-    if (shown.empty() && !showCaret) {
-        Label(field.placeholder, Faded(kPlaceholder, usable), text, size, scale, TextAlign::Left, true);
-        return;
+    const bool placeholder = shown.empty() && !showCaret;
+    if (placeholder) {
+        style.color = Faded(kPlaceholder, usable);
+        style.italic = true;
+        shown = field.placeholder;
+    } else {
+        style.color = Faded(kInk, usable);
     }
-    Label(shown, Faded(kInk, usable), text, size, scale, TextAlign::Left);
+    // One line, clipped to the box; text longer than the box shows its end,
+    // where the typing happens.
+    SDL_Rect previous{};
+    const bool wasClipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &previous);
+    SDL_Rect inner = render::Covering(box);
+    SDL_Rect clip = inner;
+    if (wasClipped && !SDL_IntersectRect(&previous, &inner, &clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const float width = text_.Measure(TextRun{shown, style}, scale);
+    const float caretRoom = showCaret ? 6 * scale : 0;
+    const TextAlign align = width + caretRoom > box.w ? TextAlign::Right : TextAlign::Left;
+    ScreenRect textBox = box;
+    if (align == TextAlign::Right) textBox.w -= caretRoom;
+    text_.Draw(ParseRichText(shown, style, false), textBox, align, scale, 1, TextPainter::Wrapping::None);
     if (showCaret) {
-        TextStyle style;
-        style.size = size;
-        const float x = text.x + text_.Measure(TextRun{shown, style}, scale);
-        const float h = size * scale * 1.1f;
+        const float x = align == TextAlign::Right ? textBox.x + textBox.w : box.x + width;
+        const float h = style.size * scale * 1.1f;
         render::FillRect(renderer_, {x + 2 * scale, r.y + (r.h - h) / 2, std::max(1.0f, 3 * scale), h}, kInk);
     }
+    SDL_RenderSetClipRect(renderer_, wasClipped ? &previous : nullptr);
 }
 
 void ControlPainter::DrawDropdownList(const Dropdown& dropdown, const std::vector<ScreenRect>& rows, float scale) {

@@ -30,7 +30,7 @@ public:
 
 private:
     void Label(std::string_view text, Color color, const ScreenRect& rect, float fontSize, float scale,
-               TextAlign align, bool italic = false);
+               TextAlign align);
 
     SDL_Renderer* renderer_;
     TextPainter& text_;

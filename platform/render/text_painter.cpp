@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/log/log.h"
 
@@ -151,9 +152,9 @@ std::vector<TextPainter::VisualLine> TextPainter::Wrap(const std::vector<TextLin
 }
 
 void TextPainter::Draw(const std::vector<TextLine>& lines, const ScreenRect& rect, TextAlign align, float scale,
-                       float alpha) {
+                       float alpha, Wrapping wrapping) {
     if (scale <= 0 || rect.w <= 0 || rect.h <= 0) return;
-    auto visual = Wrap(lines, rect.w, scale);
+    auto visual = Wrap(lines, wrapping == Wrapping::AtWidth ? rect.w : std::numeric_limits<float>::infinity(), scale);
     float total = 0;
     for (auto& line : visual) total += static_cast<float>(line.height);
     float y = rect.y + (rect.h - total) / 2;

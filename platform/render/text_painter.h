@@ -24,10 +24,12 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
     ~TextPainter();
 
+    enum class Wrapping { AtWidth, None };
+
     // `outputRect` in device pixels; `scale` turns canvas font sizes into device pixels;
     // `alpha` multiplies every run's own.
     void Draw(const std::vector<TextLine>& lines, const ScreenRect& outputRect, TextAlign align, float scale,
-              float alpha = 1);
+              float alpha = 1, Wrapping wrapping = Wrapping::AtWidth);
     // The width in device pixels of one run of text on a single line.
     float Measure(const TextRun& run, float scale);
     void EndFrame();

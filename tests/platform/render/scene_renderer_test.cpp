@@ -11,6 +11,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/dropdown.h"
 #include "platform/scene/image.h"
+#include "platform/scene/input_field.h"
 #include "platform/scene/pitch_animator.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scroll_area.h"
@@ -151,6 +152,19 @@ TEST_F(SceneRendererTest, AWordWiderThanItsLabelBreaksBetweenCharacters) {
     EXPECT_EQ(CountInRect({0, 700, 290, 600}, dark), 0);
     EXPECT_EQ(CountInRect({710, 700, 370, 600}, dark), 0);
     EXPECT_GT(CountInRect({300, 700, 400, 600}, dark), 50);
+}
+
+TEST_F(SceneRendererTest, InputFieldsKeepTheirTextOnOneLineInsideThemShowingItsEnd) {
+    Panel(scene.Root(), "Ink", {0, 0, 1080, 1920}).AddComponent<Image>().color = {0, 0, 1, 1};
+    auto& field = Panel(scene.Root(), "Field", {200, 800, 400, 100}).AddComponent<InputField>();
+    field.SetText("a name far too long for the little box it is typed in");
+    Draw();
+    auto notBackground = [](Rgba c) { return !(c.b > 200 && c.r < 60); };
+    auto dark = [](Rgba c) { return c.r < 80 && c.b < 80; };
+    EXPECT_EQ(CountInRect({0, 700, 1080, 100}, notBackground), 0);   // nothing above,
+    EXPECT_EQ(CountInRect({620, 800, 460, 100}, notBackground), 0);  // beside
+    EXPECT_EQ(CountInRect({0, 920, 1080, 200}, notBackground), 0);   // or below the box
+    EXPECT_GT(CountInRect({480, 800, 100, 100}, dark), 5);           // the end of the text, by its right edge
 }
 
 TEST_F(SceneRendererTest, PicturesKeepTheirAspectWhenAsked) {
