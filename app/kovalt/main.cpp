@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,8 @@
 #include "app/kovalt/kovalt_game.h"
 
 int main(int argc, char** argv) {
+    // A script that stops reading the answers must not kill the game mid-frame.
+    std::signal(SIGPIPE, SIG_IGN);
     auto parsed = kovalt::ParseGameOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const kovalt::GameOptions& options = *parsed.options;
