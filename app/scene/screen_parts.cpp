@@ -50,7 +50,10 @@ Text& AddText(SceneObject& parent, std::string name, std::string text, float fon
 Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size, Color colour) {
     auto& box = AddBox(parent, std::move(name), position, size, colour);
     auto& button = box.AddComponent<Button>();
-    if (!label.empty()) AddText(box, "Label", std::move(label), 40, {0, 0}, size).color = {0.05f, 0.09f, 0.18f, 1};
+    // Dark text on light buttons, white on dark ones, so every label reads.
+    const float luminance = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+    const Color ink = luminance > 0.5f ? Color{0.05f, 0.09f, 0.18f, 1} : WHITE;
+    if (!label.empty()) AddText(box, "Label", std::move(label), 40, {0, 0}, size).color = ink;
     return button;
 }
 
