@@ -50,7 +50,13 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* s
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
     SDL_FRect dst = ToF(rect);
+    // An opaque picture drawn see-through blends for this once.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool blendOnce = mode == SDL_BLENDMODE_NONE && tint.a < 1;
+    if (blendOnce) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(renderer, texture, source, &dst);
+    if (blendOnce) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 ScreenRect FitAspect(const ScreenRect& r, float aspect) {

@@ -37,7 +37,10 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
             log::Warning("Render: no texture for sprite \"{}\": {}", sprite->name, SDL_GetError());
         } else {
             SDL_UpdateTexture(texture, nullptr, sprite->rgba.data(), sprite->width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Pictures without transparency are copied, not blended (much cheaper in software).
+            bool opaque = true;
+            for (std::size_t i = 3; i < sprite->rgba.size() && opaque; i += 4) opaque = sprite->rgba[i] == 255;
+            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
     }
     // A sprite that cannot be drawn is remembered too, so it is not retried every frame.

@@ -181,6 +181,25 @@ TEST_F(SceneRendererTest, PicturesKeepTheirAspectWhenAsked) {
     EXPECT_EQ(At(200, 40), kBlue);
 }
 
+TEST_F(SceneRendererTest, PicturesBlendByTheirOwnAlphaAndByTheirTint) {
+    Panel(scene.Root(), "Red", {0, 0, 1080, 1920}).AddComponent<Image>().color = {1, 0, 0, 1};
+    auto seeThrough = Solid("glass", 2, 2, {0, 0, 255, 128});
+    Panel(scene.Root(), "Glass", {0, 0, 400, 400}).AddComponent<Image>().SetSprite(SpriteRef(seeThrough));
+    auto solid = Solid("solid", 2, 2, {0, 0, 255, 255});
+    auto& faded = Panel(scene.Root(), "Faded", {500, 0, 400, 400}).AddComponent<Image>();
+    faded.SetSprite(SpriteRef(solid));
+    faded.color = {1, 1, 1, 0.5f};
+    auto& plain = Panel(scene.Root(), "Plain", {0, 500, 400, 400}).AddComponent<Image>();
+    plain.SetSprite(SpriteRef(solid));
+    Draw();
+    for (auto [x, y] : {std::pair{200.0f, 200.0f}, std::pair{700.0f, 200.0f}}) {
+        Rgba c = At(x, y);
+        EXPECT_NEAR(c.r, 127, 3) << x;
+        EXPECT_NEAR(c.b, 128, 3) << x;
+    }
+    EXPECT_EQ(At(200, 700), kBlue);
+}
+
 TEST_F(SceneRendererTest, PicturesOfAClosedPackageShowNothing) {
     auto sprite = Solid("gone", 4, 4, {0, 0, 255, 255});
     auto& image = Panel(scene.Root(), "Picture", {0, 0, 400, 400}).AddComponent<Image>();
