@@ -107,6 +107,7 @@ declare -A rps p50 p99 errors
 run() { # key url script [pace delay ms]
   local key=$1 url=$2 script=$3 pace=${4:-}
   local out="$work/$key.txt"
+  sync # the previous run's writes reach the disk before this run, not during it
   PACE_DELAY_MS="$pace" ACCOUNTS_FILE="$work/accounts.txt" \
     wrk -t "$threads" -c "$connections" -d "${duration}s" --latency -s "$here/$script" "$url" >"$out"
   rps[$key]=$(awk '/^Requests\/sec:/ {print $2}' "$out")
