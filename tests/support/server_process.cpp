@@ -54,7 +54,7 @@ ServerProcess::ServerProcess(const std::string& binary, ServerOptions options) {
         std::filesystem::create_directories(dataDir_, made);
     }
     Spawn(binary, options);
-    if (pid_ > 0) AwaitListening();
+    if (options.waitForListening) WaitUntilListening();
 }
 
 ServerProcess::~ServerProcess() {
@@ -106,6 +106,11 @@ void ServerProcess::Spawn(const std::string& binary, const ServerOptions& option
         pid_ = -1;
         startError_ = "cannot start " + binary;
     }
+}
+
+bool ServerProcess::WaitUntilListening() {
+    if (pid_ > 0 && port_ == 0 && startError_.empty()) AwaitListening();
+    return Running();
 }
 
 void ServerProcess::AwaitListening() {

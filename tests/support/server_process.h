@@ -21,6 +21,9 @@ struct ServerOptions {
     int threads = 4;
     int dbConnections = 2;
     std::vector<std::string> extraArgs;
+    // False: the constructor only starts the process (so several can start
+    // at once), and WaitUntilListening() waits for it.
+    bool waitForListening = true;
 };
 
 class ServerProcess {
@@ -35,8 +38,12 @@ public:
     bool Running() const { return pid_ > 0 && port_ > 0; }
     const std::string& StartError() const { return startError_; }
 
+    // Waits (bounded) for the line that says where it listens; returns Running().
+    bool WaitUntilListening();
+
     // "https://127.0.0.1:<port>", which the certificate names.
     std::string Root() const;
+    int Port() const { return port_; }
     const std::string& Certificate() const { return certificate_; }
 
     // SIGTERM, then a bounded wait: the exit code (0 for a clean stop), a

@@ -1,105 +1,39 @@
 #include "tests/server/support/server_test.h"
 
 #include "server/storage/database_factory.h"
+#include "tests/support/server_process.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <latch>
-#include <regex>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace kovalt::server::test {
 namespace {
 
-// A kovalt-server process of its own, as an operator runs it.
-class ServerProcess {
-public:
-    ServerProcess(const std::string& databaseUrl, const std::filesystem::path& dataDir) : dataDir_(dataDir)
-    {
-        std::filesystem::create_directories(dataDir);
-        std::string out = (dataDir / "stdout").string();
-        std::vector<std::string> args = {KOVALT_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir", dataDir.string(),
-                                         "--database", databaseUrl, "--quiet", "--account-rate", "0", "--min-hit-interval-ms", "0",
-                                         "--threads", "16", "--db-connections", "8"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (dataDir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0)
-            throw std::runtime_error("cannot start kovalt-server");
-    }
+using kovalt::testing::ServerOptions;
+using kovalt::testing::ServerProcess;
 
-    ~ServerProcess()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
+// A kovalt-server process of its own on the shared database, as an operator runs it.
+std::unique_ptr<ServerProcess> startProcess(const std::string& databaseUrl, const std::filesystem::path& dataDir)
+{
+    ServerOptions options;
+    options.databaseUrl = databaseUrl;
+    options.dataDir = dataDir;
+    options.threads = 16;
+    options.dbConnections = 8;
+    options.extraArgs = {"--quiet"};
+    options.waitForListening = false;
+    return std::make_unique<ServerProcess>(KOVALT_SERVER_BINARY, options);
+}
 
-    // Waits for the line that names the port; the process is serving from then on.
-    void awaitListening()
-    {
-        static const std::regex listening(R"(listening on https://127\.0\.0\.1:(\d+) \(certificate (.*)\))");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline) {
-            std::ifstream in(dataDir_ / "stdout");
-            std::string line;
-            while (std::getline(in, line)) {
-                std::smatch match;
-                if (std::regex_search(line, match, listening)) {
-                    port_ = std::stoi(match[1]);
-                    certificate_ = match[2];
-                    return;
-                }
-            }
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                throw std::runtime_error("kovalt-server exited at start");
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        throw std::runtime_error("kovalt-server did not start");
-    }
-
-    std::unique_ptr<TestClient> client() const { return std::make_unique<TestClient>(port_, certificate_); }
-
-    // SIGTERM: the process finishes what is in flight and exits with 0.
-    int terminate()
-    {
-        // kill(-1) would signal every process we may signal: never without a child.
-        if (pid_ <= 0)
-            return -1;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    std::filesystem::path dataDir_;
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::string certificate_;
-};
+std::unique_ptr<TestClient> clientOf(const ServerProcess& process)
+{
+    return std::make_unique<TestClient>(process.Port(), process.Certificate());
+}
 
 class TwoServerProcesses : public ::testing::TestWithParam<Backend> {
 protected:
@@ -110,17 +44,17 @@ protected:
             GTEST_SKIP() << "no throwaway PostgreSQL for this run";
         // Both start at once, so both race to bring the schema up.
         for (const char* name : {"a", "b"})
-            processes_.push_back(std::make_unique<ServerProcess>(database_.url, database_.directory / name));
+            processes_.push_back(startProcess(database_.url, database_.directory / name));
         for (auto& process : processes_)
-            process->awaitListening();
-        client_ = processes_[0]->client();
+            ASSERT_TRUE(process->WaitUntilListening()) << process->StartError();
+        client_ = clientOf(*processes_[0]);
     }
 
     void TearDown() override
     {
         client_.reset();
         for (auto& process : processes_)
-            EXPECT_EQ(process->terminate(), 0);
+            EXPECT_EQ(process->Stop(), 0);
         if (!database_.directory.empty())
             std::filesystem::remove_all(database_.directory);
     }
@@ -152,7 +86,7 @@ protected:
     {
         std::vector<std::unique_ptr<TestClient>> clients;
         for (int i = 0; i < count; ++i)
-            clients.push_back(processes_[static_cast<std::size_t>(i % 2)]->client());
+            clients.push_back(clientOf(*processes_[static_cast<std::size_t>(i % 2)]));
         std::vector<HttpReply> replies(static_cast<std::size_t>(count));
         std::latch ready(count);
         std::vector<std::thread> threads;
