@@ -16,7 +16,6 @@ public:
     void SetClip(const AudioClipRef& clip) {
         clip_ = clip;
         playing_ = false;
-        startCount_ = 0;
     }
     void ClearClip() {
         clip_.reset();
@@ -36,7 +35,8 @@ public:
     }
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_ && HasClip(); }
-    // How often the current clip was started; the mixer restarts it on a change.
+    // How often a clip was started on this channel; the mixer restarts the sound
+    // when it changes, even when the same clip was set and played again.
     int StartCount() const { return startCount_; }
 
     bool Mute() const { return mute_; }
