@@ -96,12 +96,15 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& vi
 
     auto& bar = AddAnchored(panel, "PitchTracker", {0.5f, 1}, {0, -220}, {900, 40});
     bar.AddComponent<Image>().color = kRowColour;
-    bar.AddComponent<Slider>();
+    auto& slider = bar.AddComponent<Slider>();
     auto& fill = bar.AddChild("Fill");
     fill.rect.anchorMin = {0, 0};
     fill.rect.anchorMax = {1, 1};
     fill.rect.size = {0, 0};
-    fill.AddComponent<Image>().color = kButtonColour;
+    auto& fillImage = fill.AddComponent<Image>();
+    fillImage.color = kButtonColour;
+    slider.fillImage = fillImage;
+    slider.SetValueWithoutNotify(0);
     auto& tracker = bar.AddComponent<PitchTracker>();
     view.pitchTracker = tracker;
     cage.tracker = &tracker;

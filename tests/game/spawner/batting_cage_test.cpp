@@ -46,6 +46,8 @@ TEST_F(BattingCageTest, ARightAnswerDuringTheFlightIsAHitAndNoStrikeFollows) {
 
     EXPECT_EQ(view->scoreCard.at(PitchKey::BB2Seam), 1);
     EXPECT_FLOAT_EQ(TrackerValue(), 0.5f);
+    // The bar shows it: its fill covers half.
+    EXPECT_FLOAT_EQ(cage.tracker->Owner().FindChild("Fill")->GetComponent<Image>()->fillAmount, 0.5f);
     EXPECT_EQ(Marks(), Marked({{PitchKey::BB2Seam, Mark::Correct}}));
     if (PackagesBuilt()) {
         EXPECT_EQ(SoundPlayed(), "LITTLE LEAGUE_Hit");
