@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/e2e/driven_game.h"
-#include "tests/e2e/running_server.h"
+#include "tests/support/server_process.h"
 
 // A new player's first session, through the screens of the real game against
 // a real kovalt-server: sign up, the home tab, a short batting cage practice
@@ -28,8 +28,11 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         std::filesystem::create_directories(dir_ / "server");
-        server_ = std::make_unique<RunningServer>(dir_ / "server");
-        ASSERT_TRUE(server_->Running()) << "kovalt-server did not start; see " << (dir_ / "server.log");
+        testing::ServerOptions options;
+        options.dataDir = dir_ / "server";
+        options.extraArgs = {"--quiet"};
+        server_ = std::make_unique<testing::ServerProcess>(KOVALT_SERVER_BINARY, options);
+        ASSERT_TRUE(server_->Running()) << server_->StartError();
         const char* shots = std::getenv("KOVALT_SCREENSHOT_DIR");
         shots_ = shots && *shots ? std::filesystem::path(shots) : dir_ / "shots";
         std::filesystem::create_directories(shots_);
@@ -45,7 +48,7 @@ protected:
         std::vector<std::string> args{KOVALT_BINARY};
         args.insert(args.end(), mode.begin(), mode.end());
         for (const std::string& a : std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / "device").string(), "--service-root",
-                              server_->Root(), "--ca-file", server_->certificate})
+                              server_->Root(), "--ca-file", server_->Certificate()})
             args.push_back(a);
         game_ = std::make_unique<DrivenGame>(args, (dir_ / "game.log").string());
         ASSERT_TRUE(game_->Started());
@@ -185,7 +188,7 @@ protected:
 
     std::filesystem::path dir_;
     std::filesystem::path shots_;
-    std::unique_ptr<RunningServer> server_;
+    std::unique_ptr<testing::ServerProcess> server_;
     std::unique_ptr<DrivenGame> game_;
 };
 
