@@ -97,10 +97,7 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& vi
     auto& bar = AddAnchored(panel, "PitchTracker", {0.5f, 1}, {0, -220}, {900, 40});
     bar.AddComponent<Image>().color = kRowColour;
     auto& slider = bar.AddComponent<Slider>();
-    auto& fill = bar.AddChild("Fill");
-    fill.rect.anchorMin = {0, 0};
-    fill.rect.anchorMax = {1, 1};
-    fill.rect.size = {0, 0};
+    auto& fill = AddFullPanel(bar, "Fill");
     auto& fillImage = fill.AddComponent<Image>();
     fillImage.color = kButtonColour;
     slider.fillImage = fillImage;

@@ -11,7 +11,6 @@
 namespace kovalt {
 
 namespace {
-constexpr const char* kAmbientClip = "GameTime_Ambient";
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -51,13 +50,7 @@ void SettingsMode::OnActivate() {
             if (auto* window = self.Get()) window->ChooseGame(BallType::Softball);
         });
 
-    if (auto* controller = KovaltMobile::Instance(); controller && controller->platform.assets) {
-        SoundChannel& background = controller->BackgroundSource;
-        if (!background.HasClip()) {
-            background.SetClip(controller->platform.assets->GetAmbientClip(kAmbientClip));
-            background.Play();
-        }
-    }
+    if (auto* controller = KovaltMobile::Instance()) controller->PlayAmbientIfSilent();
     UpdateGameButtons();
 }
 

@@ -143,10 +143,7 @@ void KovaltMobile::LaunchNavigationView(bool launch) {
     BackgroundSource.SetMute(!BackgroundSoundEnabled);
     AudioSource.SetMute(!SFXEnabled);
 
-    if (!BackgroundSource.HasClip() && platform.assets) {
-        BackgroundSource.SetClip(platform.assets->GetAmbientClip(kAmbientClip));
-        BackgroundSource.Play();
-    }
+    PlayAmbientIfSilent();
 
     if (platform.requests) StartRoutine(*this, platform.requests->GetFriendInfo());
 
@@ -175,6 +172,16 @@ void KovaltMobile::SetBallType(BallType targetType) {
     if (!profile || profile->ActiveGameType == targetType) return;
     profile->ActiveGameType = targetType;
     if (platform.requests) StartRoutine(*this, platform.requests->UpdateBallType());
+}
+
+AudioClipRef KovaltMobile::AmbientClip() const {
+    return platform.assets ? platform.assets->GetAmbientClip(kAmbientClip) : nullptr;
+}
+
+void KovaltMobile::PlayAmbientIfSilent() {
+    if (BackgroundSource.HasClip() || !platform.assets) return;
+    BackgroundSource.SetClip(AmbientClip());
+    BackgroundSource.Play();
 }
 
 void KovaltMobile::RefreshPlayerInfo() { UpdatePlayerInfo.Raise(*this); }

@@ -113,6 +113,11 @@ public:
     void RefreshPlayerInfo();
     void DoTheThing(const std::string& t);
 
+    // The ambient loop of the game, or none when no packages are wired.
+    AudioClipRef AmbientClip() const;
+    // With no background clip, the ambient loop becomes it and starts playing.
+    void PlayAmbientIfSilent();
+
     void Awake() override;
     void Start() override;
     void Update(float dt) override;

@@ -8,7 +8,6 @@ namespace kovalt {
 
 namespace {
 constexpr const char* kBannerPlacement = "Banner";
-constexpr const char* kAmbientClip = "GameTime_Ambient";
 }  // namespace
 
 void ModeWindow::OnActivate() {
@@ -31,7 +30,7 @@ void ModeWindow::OnDeactivate() {
     if (!controller) return;
     SoundChannel& background = controller->BackgroundSource;
     if (!background.HasClip()) return;
-    AudioClipRef ambient = controller->platform.assets ? controller->platform.assets->GetAmbientClip(kAmbientClip) : nullptr;
+    AudioClipRef ambient = controller->AmbientClip();
     std::string ambientName = ambient ? ambient->name : std::string{};
     if (background.ClipName() != ambientName) {
         background.Stop();

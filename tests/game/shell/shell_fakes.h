@@ -21,10 +21,10 @@ class FakeAds : public AdService {
 public:
     explicit FakeAds(Calls& calls) : calls_(calls) {}
     bool bannerReady = false;
-    int readyChecks = 0;
+    mutable int readyChecks = 0;
     void Initialize(std::string_view, AdListener*) override {}
     bool IsReady(std::string_view placement) const override {
-        ++const_cast<FakeAds*>(this)->readyChecks;
+        ++readyChecks;
         return placement == "Banner" && bannerReady;
     }
     void Show(std::string_view placement) override { calls_.push_back("ads.Show:" + std::string(placement)); }
