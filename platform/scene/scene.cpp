@@ -60,7 +60,8 @@ void Scene::FlushDestroyed() {
 void Scene::RunFrame(float dt) {
     clock_.Advance(dt);
 
-    std::vector<Ref<Component>> active;
+    auto& active = frameComponents_;
+    active.clear();
     root_->Walk(false, [&](const SceneObject& o) {
         for (auto& c : o.Components()) active.emplace_back(c.get());
     });

@@ -55,6 +55,8 @@ private:
     FrameClock clock_;
     InputState input_;
     std::vector<Ref<SceneObject>> destroyQueue_;
+    // The frame's snapshot of active components, kept to reuse its storage.
+    std::vector<Ref<Component>> frameComponents_;
 };
 
 RoutineHandle StartRoutine(Component& owner, Routine routine);
