@@ -52,6 +52,12 @@ std::int64_t passLevel(CareerState& career)
     return seeds;
 }
 
+// The return after a strikeout was taken: the current run is the struck one, continued.
+bool continuesStruckRun(const CareerState& career)
+{
+    return career.struckLevel > LITTLE_LEAGUE && !career.canReturn;
+}
+
 } // namespace
 
 CareerOutcome registerCareerHit(CareerState& career, int level, std::int64_t nowMs, const CareerTiming& timing)
@@ -116,7 +122,8 @@ CareerOutcome returnToLastLevel(CareerState& career, int level)
         return refused(Refusal::Conflict, "not the level of the strikeout");
     career.canReturn = false;
     enterLevel(career, level);
-    // The run goes on: what it earned before the strikeout, less any doubling already paid, counts again.
+    // The run goes on with what it earned before the strikeout, less any doubling already paid: runSeeds
+    // counts the run's seeds that no doubling has paid for.
     career.runSeeds = career.struckSeeds;
     return {};
 }
@@ -131,6 +138,10 @@ CareerOutcome awardDoubleSeeds(CareerState& career, std::int64_t requested)
     outcome.seedsGained = std::min(requested, career.struckSeeds);
     career.struckSeeds -= outcome.seedsGained;
     career.canDouble = false;
+    // After the return the struck run goes on, and runSeeds holds its seeds not doubled yet: what this
+    // award pays leaves them too, or the next strikeout would offer them for doubling once more.
+    if (continuesStruckRun(career))
+        career.runSeeds -= outcome.seedsGained;
     return outcome;
 }
 

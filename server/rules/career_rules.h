@@ -30,10 +30,10 @@ struct CareerState {
     int battleWins = 0;
     int levelHits = 0;        // hits at the current level in this attempt
     int topRunHits = 0;       // hits at the top level since the run reached it
-    std::int64_t runSeeds = 0; // seeds the run has earned so far
+    std::int64_t runSeeds = 0; // seeds the run has earned so far and no doubling has paid for
     std::int64_t lastHitAt = 0;
     int struckLevel = -1;      // level of the last strikeout, -1 before any
-    std::int64_t struckSeeds = 0;
+    std::int64_t struckSeeds = 0; // the struck run's seeds that the doubling may still pay
     bool canReturn = false;
     bool canDouble = false;
     // A win that came before the level's fifth hit waits for that hit until this time (0: none).

@@ -127,6 +127,27 @@ TEST(CareerRules, DoublingIsCappedByWhatTheRunEarned)
     EXPECT_EQ(awardDoubleSeeds(career, -1).refusal, Refusal::Invalid);
 }
 
+// Return first, then the doubling: the seeds it paid must not be offered again by the next strikeout,
+// in any number of rounds, while seeds earned after the return stay payable.
+TEST(CareerRules, ARoundOfReturnAndDoublingPaysTheRunOnlyOnce)
+{
+    CareerState career = atLevel(2);
+    career.runSeeds = 30;
+    registerStrikeout(career);
+    std::int64_t paid = 0;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(returnToLastLevel(career, 2).ok());
+        CareerOutcome doubled = awardDoubleSeeds(career, 1000);
+        paid += doubled.seedsGained;
+        registerStrikeout(career);
+    }
+    EXPECT_EQ(paid, 30);
+    ASSERT_TRUE(returnToLastLevel(career, 2).ok());
+    ASSERT_TRUE(registerCareerHit(career, 2, 10000, TIMING).ok());
+    registerStrikeout(career);
+    EXPECT_EQ(awardDoubleSeeds(career, 1000).seedsGained, 3); // only the hit after the last doubling
+}
+
 TEST(CareerRules, StreakNeverExceedsTheTopLevelHitsOfTheRun)
 {
     CareerState career = atLevel(MAJORS);
