@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 #include "platform/scene/component.h"
 
 namespace kovalt {

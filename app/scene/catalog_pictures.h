@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 
 namespace kovalt {
 

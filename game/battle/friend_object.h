@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
 #include "platform/scene/image.h"

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "game/battle/friend_catalog.h"
-#include "game/shell/status_fade.h"
+#include "game/webservice/friend_catalog.h"
+#include "game/battle/status_fade.h"
 #include "game/webservice/db_helper.h"
 #include "game/webservice/player_profile.h"
 #include "platform/scene/scene.h"

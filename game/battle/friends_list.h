@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/battle/friend_object.h"
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"

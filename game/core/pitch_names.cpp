@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/active_ball_type.h"
 #include "game/core/enum_names.h"
-#include "game/webservice/player_profile.h"
 #include "platform/base/errors.h"
 
 namespace kovalt {
@@ -43,11 +43,6 @@ constexpr std::array<std::string_view, 5> kBaseballLevels{
 constexpr std::array<std::string_view, 5> kSoftballLevels{
     "LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "PROFESSIONAL", "OLYMPIC"};
 
-BallType PlayerBallType() {
-    auto profile = PlayerProfile::Instance();
-    return profile ? profile->ActiveGameType : BallType::Unassigned;
-}
-
 const std::array<std::string_view, 5>* LevelTexts(BallType ballType) {
     switch (ballType) {
         case BallType::Baseball: return &kBaseballLevels;
@@ -70,7 +65,7 @@ std::string PitchKeyToAnswerString(PitchKey pitchKey) {
 
 std::string BattingLevelToString(BattingLevel level) {
     static constexpr std::string_view kFailure = "CareerLevelToString not implemented for: ";
-    auto ballType = PlayerBallType();
+    auto ballType = ActiveBallType();
     const auto* texts = LevelTexts(ballType);
     if (texts == nullptr) throw NotImplementedError(std::string(kFailure) + EnumName(ballType));
     auto index = static_cast<std::int32_t>(level);
@@ -81,7 +76,7 @@ std::string BattingLevelToString(BattingLevel level) {
 
 BattingLevel StringToBattingLevel(const std::string& levelString) {
     static constexpr std::string_view kFailure = "StringToBattingLevel not implemented for: ";
-    auto ballType = PlayerBallType();
+    auto ballType = ActiveBallType();
     const auto* texts = LevelTexts(ballType);
     if (texts == nullptr) throw NotImplementedError(std::string(kFailure) + EnumName(ballType));
     for (std::size_t i = 0; i < texts->size(); ++i)

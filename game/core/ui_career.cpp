@@ -1,7 +1,7 @@
 #include "game/core/ui_career.h"
 
+#include "game/core/active_ball_type.h"
 #include "game/core/enum_names.h"
-#include "game/webservice/player_profile.h"
 #include "platform/base/errors.h"
 
 namespace kovalt {
@@ -21,9 +21,7 @@ std::string UI::Career::BackgroundName(BallType ballType, BattingLevel level)
 
 SpriteHandle UI::Career::GetBackground(BattingLevel level)
 {
-    auto profile = PlayerProfile::Instance();
-    const BallType ballType = profile ? profile->ActiveGameType : BallType::Unassigned;
-    return UI::GetSprite(BundleID::Career, BackgroundName(ballType, level));
+    return UI::GetSprite(BundleID::Career, BackgroundName(ActiveBallType(), level));
 }
 
 }  // namespace kovalt

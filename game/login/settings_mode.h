@@ -5,7 +5,7 @@
 #include "game/battle/friends_list.h"
 #include "game/login/ball_type_button.h"
 #include "game/shell/mode_window.h"
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 #include "game/shell/profile_strappable.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/event.h"

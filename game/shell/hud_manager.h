@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/picture_source.h"
+#include "game/core/picture_source.h"
 #include "game/shell/profile_strappable.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/event.h"

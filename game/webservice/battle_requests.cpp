@@ -1,6 +1,6 @@
 // The battle and friend requests.
-#include "game/battle/battle_catalog.h"
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/battle_catalog.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
 #include "game/webservice/reply_text.h"
 #include "game/webservice/request_support.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/battle_catalog.h"
+#include "game/webservice/battle_catalog.h"
 #include "game/core/vocabulary.h"
 #include "platform/base/event.h"
 #include "platform/http/web_client.h"

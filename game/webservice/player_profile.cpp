@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "game/core/active_ball_type.h"
 #include "game/webservice/profile_json.h"
 
 namespace kovalt {
@@ -76,6 +77,17 @@ std::shared_ptr<PlayerProfile>& InstanceSlot() {
     return instance;
 }
 
+// The texts and pictures below this room follow the signed-in player's ball type.
+BallType InstanceBallType() {
+    const auto& profile = InstanceSlot();
+    return profile ? profile->ActiveGameType : BallType::Unassigned;
+}
+
+void SetSlot(std::shared_ptr<PlayerProfile> profile) {
+    InstanceSlot() = std::move(profile);
+    SetActiveBallTypeReader(&InstanceBallType);
+}
+
 std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
     static auto event = std::make_unique<PlayerProfile::UpdatedEvent>();
     return event;
@@ -85,14 +97,14 @@ std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
 
 std::shared_ptr<PlayerProfile> PlayerProfile::Create() {
     auto profile = std::make_shared<PlayerProfile>();
-    if (!InstanceSlot()) InstanceSlot() = profile;
+    if (!InstanceSlot()) SetSlot(profile);
     return profile;
 }
 
 std::shared_ptr<PlayerProfile> PlayerProfile::Instance() { return InstanceSlot(); }
 
 void PlayerProfile::SetInstance(std::shared_ptr<PlayerProfile> profile) {
-    InstanceSlot() = std::move(profile);
+    SetSlot(std::move(profile));
 }
 
 PlayerProfile::UpdatedEvent& PlayerProfile::OnProfileUpdated() { return *EventSlot(); }

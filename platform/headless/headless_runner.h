@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/input_state.h"
+#include "platform/scene/input_state.h"
 #include "platform/scene/scene.h"
 
 // The test backend: runs the same frame loop as the window, on a virtual clock

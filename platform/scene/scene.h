@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/input_state.h"
+#include "platform/scene/input_state.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/frame_clock.h"
 #include "platform/scene/math.h"

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/input/input_state.h"
+#include "platform/scene/input_state.h"
 #include "platform/render/control_state.h"
 #include "platform/render/render_surface.h"
 #include "platform/render/scene_renderer.h"

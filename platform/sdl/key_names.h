@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input/input_state.h"
+#include "platform/scene/input_state.h"
 
 namespace kovalt {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/input/input_state.h"
+#include "platform/scene/input_state.h"
 #include "platform/render/control_state.h"
 #include "platform/render/hit_test.h"
 #include "platform/scene/ref.h"

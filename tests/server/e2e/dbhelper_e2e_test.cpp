@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/battle_catalog.h"
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/battle_catalog.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
 #include "tests/server/e2e/game_session.h"
 #include "tests/support/server_process.h"

@@ -1,7 +1,7 @@
 #include "tests/server/e2e/game_session.h"
 
-#include "game/battle/battle_catalog.h"
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/battle_catalog.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
 
 namespace kovalt::testing {

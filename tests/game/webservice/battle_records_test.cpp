@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_catalog.h"
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/battle_catalog.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/errors.h"
 

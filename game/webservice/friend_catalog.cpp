@@ -1,6 +1,6 @@
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/friend_catalog.h"
 
-#include "game/battle/record_json.h"
+#include "game/webservice/record_json.h"
 
 namespace kovalt {
 

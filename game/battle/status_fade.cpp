@@ -1,4 +1,4 @@
-#include "game/shell/status_fade.h"
+#include "game/battle/status_fade.h"
 
 namespace kovalt {
 

@@ -1,6 +1,6 @@
-#include "game/battle/battle_catalog.h"
+#include "game/webservice/battle_catalog.h"
 
-#include "game/battle/record_json.h"
+#include "game/webservice/record_json.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/errors.h"
 

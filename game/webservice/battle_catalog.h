@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/friend_catalog.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/core/vocabulary.h"
 
 namespace kovalt {
