@@ -8,7 +8,6 @@
 #include "game/shell/kovalt_mobile.h"
 #include "game/spawner/frame_timer.h"
 #include "game/webservice/player_profile.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 #include "platform/scene/button.h"
 #include "platform/scene/pitch_animator.h"
@@ -248,26 +247,13 @@ void SpawnerView::PitchCountdown_OnTimerExpired(PitchCountdown& /*sender*/, cons
     StartRoutine(*this, PitchBall());
 }
 
-void SpawnerView::OpenUmpireSounds() {
-    try {
-        Audio::LoadUmpireBundle();
-        umpireSoundsOpen_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("Umpire sounds unavailable: {}", e.what());
-        umpireSoundsOpen_ = false;
-    }
-}
+void SpawnerView::OpenUmpireSounds() { umpireCalls_.Open(); }
 
-void SpawnerView::CloseUmpireSounds() {
-    Audio::UnloadUmpireBundle();
-    umpireSoundsOpen_ = false;
-}
+void SpawnerView::CloseUmpireSounds() { umpireCalls_.Close(); }
 
 void SpawnerView::PlayUmpireCall(const std::function<AudioClipHandle()>& lookup) {
     KovaltMobile* controller = KovaltMobile::Instance();
-    if (!controller || !umpireSoundsOpen_) return;
-    controller->AudioSource.SetClip(lookup().lock());
-    controller->AudioSource.Play();
+    umpireCalls_.Play(controller ? &controller->AudioSource : nullptr, lookup);
 }
 
 void SpawnerView::PreparePitchAnimations(const std::vector<kovalt::PitchKey>& pitches) {

@@ -14,6 +14,7 @@
 #include "game/spawner/control_bindings.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/pitch_type_manager.h"
+#include "game/spawner/umpire_calls.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/base/event.h"
 #include "platform/random/random.h"
@@ -104,12 +105,10 @@ protected:
     // Hides the sub-screen shown (if any) and shows the given one.
     void ShowSubView(const Ref<SceneObject>& panel);
 
-    // The modes open the umpire's package on activation. A missing or broken
-    // package file leaves the mode silent (logged) rather than failing it, and
-    // no lookup is made in a package that is not open.
+    // The modes open the umpire's package on activation (see UmpireCalls).
     void OpenUmpireSounds();
     void CloseUmpireSounds();
-    bool UmpireSoundsOpen() const { return umpireSoundsOpen_; }
+    bool UmpireSoundsOpen() const { return umpireCalls_.IsOpen(); }
     void PlayUmpireCall(const std::function<AudioClipHandle()>& lookup);
 
     // Decoding a ball's frames takes tens of milliseconds on first use; doing
@@ -123,7 +122,7 @@ private:
     // Bumped by ResetSpawner: routines of an earlier stream or pitch see the
     // change and end, so a dropped pitch is never judged.
     std::uint64_t streamSerial_ = 0;
-    bool umpireSoundsOpen_ = false;
+    UmpireCalls umpireCalls_;
 
     Subscription countdownExpired_;
     ControlBindings answerBindings_;

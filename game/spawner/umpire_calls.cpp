@@ -1,0 +1,31 @@
+#include "game/spawner/umpire_calls.h"
+
+#include "game/core/audio.h"
+#include "platform/assets/package_error.h"
+#include "platform/audio/sound_channel.h"
+#include "platform/log/log.h"
+
+namespace kovalt {
+
+void UmpireCalls::Open() {
+    try {
+        Audio::LoadUmpireBundle();
+        open_ = true;
+    } catch (const PackageError& e) {
+        log::Warning("Umpire sounds unavailable: {}", e.what());
+        open_ = false;
+    }
+}
+
+void UmpireCalls::Close() {
+    Audio::UnloadUmpireBundle();
+    open_ = false;
+}
+
+void UmpireCalls::Play(SoundChannel* channel, const std::function<AudioClipHandle()>& lookup) const {
+    if (!channel || !open_) return;
+    channel->SetClip(lookup().lock());
+    channel->Play();
+}
+
+}  // namespace kovalt

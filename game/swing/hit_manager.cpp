@@ -1,0 +1,377 @@
+#include "game/swing/hit_manager.h"
+
+#include <charconv>
+
+#include "game/core/animations.h"
+#include "game/core/audio_umpire.h"
+#include "game/core/enum_names.h"
+#include "game/shell/kovalt_mobile.h"
+#include "game/spawner/frame_timer.h"
+#include "platform/base/errors.h"
+#include "platform/log/log.h"
+#include "platform/scene/pitch_animator.h"
+#include "platform/scene/scene.h"
+
+namespace kovalt {
+
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The hand travels by name; a decimal value is taken as a name parser would.
+std::optional<PitchHand> ParseHand(const std::string& text) {
+    std::optional<PitchHand> hand = ParsePitchHand(text);
+    if (!hand)
+        if (auto number = ParseInt(text)) hand = static_cast<PitchHand>(*number);
+    if (hand != PitchHand::Left && hand != PitchHand::Right) return std::nullopt;
+    return hand;
+}
+
+}  // namespace
+
+void HitManager::Activate(BallType ballType) {
+    umpire_.Open();
+    HideResults();
+    DestroyPitch();
+    if (auto* lights = strikeTracker.Get()) lights->ResetTracker(false);
+    strikeCount = 0;
+    activeBallType = ballType;
+    // Battles always fly at the top level's flight times.
+    pitchProfile = PitchProfile(ballType, BattingLevel::Majors);
+
+    bindings_.Clear();
+    spawnerNodes.clear();
+    if (auto* grid = swingGrid.Get())
+        for (auto& child : grid->Owner().Children())
+            if (auto* node = child->GetComponent<SpawnerNode>()) {
+                const int cell = static_cast<int>(spawnerNodes.size());
+                node->CleanDisplay();
+                spawnerNodes.emplace_back(node);
+                bindings_.Bind(child->GetComponent<Button>(), [this, cell] { Swing(SwingTakenEventArgs(cell)); });
+            }
+    if (spawnerNodes.size() != static_cast<std::size_t>(pitch_grid::CELLS))
+        log::Error("The swing grid has {} cells instead of {}", spawnerNodes.size(), pitch_grid::CELLS);
+    bindings_.Bind(backButton, [this] {
+        if (auto* battle = battleManager.Get()) battle->CloseBattle(false);
+    });
+    Owner().SetActive(true);
+}
+
+void HitManager::Deactivate() {
+    umpire_.Close();
+    ClearSpawner();
+    hitIndex = -1;
+    strikeCount = 0;
+    didStrikeOut = false;
+    pitchQueue.clear();
+    bindings_.Clear();
+    if (auto* countdown = pitchCountdown.Get()) countdown->ResetCountdown();
+    DestroyPitch();
+    HideResults();
+    Owner().SetActive(false);
+}
+
+std::optional<HitManager::Entry> HitManager::ParseEntry(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    auto key = ParseInt(std::string_view(text).substr(0, colon));
+    auto cell = ParseInt(std::string_view(text).substr(colon + 1));
+    if (!key || !cell) return std::nullopt;
+    return Entry{*key, *cell};
+}
+
+std::optional<std::string> HitManager::CheckEntry(const Entry& entry, PitchHand hand) const {
+    if (entry.key == 0) return std::nullopt;
+    const auto pitch = static_cast<PitchKey>(entry.key);
+    // A key of the other ball type is thrown as nothing when its turn comes.
+    if (!pitch_grid::StartStep(activeBallType, pitch, hand)) return std::nullopt;
+    if (!pitch_grid::IsOnGrid(entry.cell)) return "its target cell is off the grid";
+    if (!pitch_grid::StartCell(activeBallType, pitch, hand, entry.cell)) return "it would start off the grid";
+    return std::nullopt;
+}
+
+bool HitManager::LoadPitches(const std::vector<std::string>& pitches) {
+    ClearSpawner();
+    didStrikeOut = false;
+    hitIndex = -1;
+    strikeCount = 0;
+    if (pitches.empty()) {
+        log::Warning("Pitch list refused: it is empty");
+        return false;
+    }
+    auto hand = ParseHand(pitches.front());
+    if (!hand) {
+        log::Warning("Pitch list refused: \"{}\" is not a pitcher's hand", pitches.front());
+        return false;
+    }
+    for (std::size_t i = 1; i < pitches.size(); ++i) {
+        auto entry = ParseEntry(pitches[i]);
+        if (!entry) {
+            log::Warning("Pitch list refused: entry {} \"{}\" is not KEY:CELL", i, pitches[i]);
+            return false;
+        }
+        if (auto problem = CheckEntry(*entry, *hand)) {
+            log::Warning("Pitch list refused: entry {} \"{}\": {}", i, pitches[i], *problem);
+            return false;
+        }
+    }
+    pitchHand = *hand;
+    pitchQueue.assign(pitches.begin() + 1, pitches.end());
+    return true;
+}
+
+void HitManager::ConsumePitches() { StartRoutine(*this, RunSpawner()); }
+
+void HitManager::ClearSpawner() {
+    ++runSerial_;
+    isRunning = false;
+    pitchActive = false;
+    spawnerPaused = false;
+    pitchQueue.clear();
+}
+
+Routine HitManager::RunSpawner() {
+    const std::uint64_t serial = runSerial_;
+    log::Info("SpawnerStart:");
+    spawnerPaused = false;
+    isRunning = true;
+    skipWait_ = false;
+    if (auto* countdown = pitchCountdown.Get()) countdown->StartCountdown();
+    while (isRunning) {
+        if (pitchQueue.empty()) {
+            isRunning = false;
+            // Nothing left to call (a list of empty slots, or a last pitch that
+            // could not be thrown): the half ends here, or it never would.
+            if (!pitchActive && !spawnerPaused && !didStrikeOut) OnPitchQueueEmptied.Raise(*this);
+            co_return;
+        }
+        // Only idle time counts: not the flight, the strike timer or a result.
+        FrameTimer wait;
+        while (!skipWait_ && !wait.Reached(PITCH_GAP)) {
+            const float dt = co_await NextFrame();
+            if (serial != runSerial_) co_return;
+            if (!pitchActive && !spawnerPaused) wait.Add(dt);
+        }
+        if (!isRunning) co_return;
+        skipWait_ = false;
+        const auto entry = ParseEntry(pitchQueue.front());
+        pitchQueue.pop_front();
+        if (entry && entry->key != 0)
+            StartRoutine(*this, PitchBall(static_cast<PitchKey>(entry->key), entry->cell));
+        else
+            skipWait_ = true;
+        co_await NextFrame();
+        if (serial != runSerial_) co_return;
+    }
+}
+
+int HitManager::GetAnimationIndex(PitchKey pitchKey, int index) const {
+    auto start = pitch_grid::StartCell(activeBallType, pitchKey, pitchHand, index);
+    if (!start) throw InvalidOperationError("");
+    return *start;
+}
+
+Routine HitManager::PitchBall(PitchKey pitchKey, int index) {
+    const std::uint64_t serial = runSerial_;
+    for (auto& node : spawnerNodes)
+        if (auto* cell = node.Get()) cell->CleanDisplay();
+    log::Info("PitchBall:");
+    log::Info("PitchCount:{}", pitchQueue.size());
+    hitIndex = index;
+    auto start = pitch_grid::StartCell(activeBallType, pitchKey, pitchHand, index);
+    if (!start || !pitchProfile.Pitches.Contains(pitchKey) || static_cast<std::size_t>(*start) >= spawnerNodes.size()) {
+        log::Warning("No ball thrown: {} is not a pitch of this {} battle ending in cell {}", EnumName(pitchKey),
+                     EnumName(activeBallType), index);
+        co_return;
+    }
+    SpawnerNode* startCell = spawnerNodes[static_cast<std::size_t>(*start)].Get();
+    SpawnerNode* endCell = spawnerNodes[static_cast<std::size_t>(index)].Get();
+    SceneObject* ball = nullptr;
+    if (pitchAnimator && startCell) {
+        ball = &Instantiate(*pitchAnimator, startCell->Owner());
+        ball->SetActive(true);
+        if (auto* spin = ball->GetComponent<PitchAnimator>()) {
+            if (auto controller = Animations::GetPitch(pitchKey).lock())
+                spin->SetController(controller);
+            else
+                spin->ClearController();
+        }
+    }
+    animator = ball;
+    const Vec3 startScale = ball ? ball->rect.scale : Vec3{1, 1, 1};
+    const Vec3 targetScale = startScale * GROWTH;
+    // The ball travels from the middle of its start cell to the middle of its end cell.
+    const Vec2 travel = startCell && endCell ? endCell->Owner().rect.position - startCell->Owner().rect.position : Vec2{};
+    pitchActive = true;
+
+    const float flightTime = pitchProfile.Pitches.At(pitchKey);
+    FrameTimer flight;
+    while (!flight.Reached(flightTime)) {
+        if (auto* b = animator.Get()) {
+            const float t = static_cast<float>(flight.Elapsed() / flightTime);
+            b->rect.scale = Lerp(startScale, targetScale, t);
+            b->rect.position = travel * t;
+        }
+        flight.Add(co_await NextFrame());
+        if (serial != runSerial_) co_return;
+    }
+    StartRoutine(*this, StartStrikeTimer());
+    DestroyPitch();
+}
+
+Routine HitManager::StartStrikeTimer() {
+    const std::uint64_t serial = runSerial_;
+    co_await WaitSeconds(strikeTimer);
+    if (serial != runSerial_ || !pitchActive) co_return;
+    pitchActive = false;
+    if (IsBall()) {
+        // A ball taken without a swing is a run.
+        OnHit.Raise(*this);
+        StartRoutine(*this, ShowBall(true));
+    } else {
+        CallStrike();
+    }
+}
+
+void HitManager::Swing(const SwingTakenEventArgs& eventArgs) {
+    if (!pitchActive) return;
+    pitchActive = false;
+    if (eventArgs.SwingZone == hitIndex) {
+        if (IsBall()) {
+            StartRoutine(*this, ShowBall(false));
+        } else {
+            OnHit.Raise(*this);
+            StartRoutine(*this, ShowHit());
+        }
+        return;
+    }
+    MarkCell(eventArgs.SwingZone, false);
+    PlayCall([] { return Audio::Umpire::Miss(); });
+    CallStrike();
+}
+
+void HitManager::CountStrike() {
+    ++strikeCount;
+    if (auto* lights = strikeTracker.Get()) lights->RecordStrike();
+    // The third strike ends the run at once: no pitch follows it, so nothing
+    // can be scored or called after the strikeout.
+    if (strikeCount >= STRIKEOUT) {
+        isRunning = false;
+        pitchQueue.clear();
+    }
+}
+
+void HitManager::CallStrike() {
+    CountStrike();
+    const int count = strikeCount;
+    PlayCall([count] { return Audio::Umpire::GetStrikeClip(count); });
+    StartRoutine(*this, ShowStrike());
+}
+
+void HitManager::CallStrikeout() { OnStrikeout.Raise(*this); }
+
+Routine HitManager::ShowHit() {
+    const std::uint64_t serial = runSerial_;
+    spawnerPaused = true;
+    MarkCell(hitIndex, true);
+    const char* clip = activeBallType == BallType::Softball ? "OLYMPIC_Hit" : "MAJOR LEAGUE_Hit";
+    PlayCall([clip] { return Audio::Umpire::GetHitClip(clip); });
+    log::Info("SpwanerPause:");
+    Show(hitImage, true);
+    co_await WaitSeconds(RESULT_SECONDS);
+    if (serial != runSerial_) co_return;
+    Show(hitImage, false);
+    spawnerPaused = false;
+    log::Info("SpawnerUnpause:");
+    FinishDisplay();
+}
+
+Routine HitManager::ShowBall(bool isPoint) {
+    const std::uint64_t serial = runSerial_;
+    spawnerPaused = true;
+    PlayCall([] { return Audio::Umpire::Ball(); });
+    if (isPoint) {
+        Show(goodBallImage, true);
+        MarkBallZone(true);
+    } else {
+        // A swing at a ball counts as a strike, with the ball call and no strike call.
+        CountStrike();
+        Show(badBallImage, true);
+        MarkBallZone(false);
+    }
+    log::Info("SpawnerPause:");
+    co_await WaitSeconds(RESULT_SECONDS);
+    if (serial != runSerial_) co_return;
+    Show(goodBallImage, false);
+    Show(badBallImage, false);
+    spawnerPaused = false;
+    log::Info("SpawnerUnpause:");
+    FinishDisplay();
+}
+
+Routine HitManager::ShowStrike() {
+    const std::uint64_t serial = runSerial_;
+    spawnerPaused = true;
+    // The batter sees where the strike was.
+    if (IsBall())
+        MarkBallZone(false);
+    else
+        MarkCell(hitIndex, true);
+    log::Info("SpawnerPause:");
+    Show(strikeImage, true);
+    co_await WaitSeconds(RESULT_SECONDS);
+    if (serial != runSerial_) co_return;
+    Show(strikeImage, false);
+    spawnerPaused = false;
+    log::Info("SpawnerUnpause:");
+    FinishDisplay();
+}
+
+void HitManager::FinishDisplay() {
+    if (strikeCount >= STRIKEOUT && !didStrikeOut) {
+        didStrikeOut = true;
+        CallStrikeout();
+    }
+    if (!didStrikeOut && pitchQueue.empty() && !isRunning) OnPitchQueueEmptied.Raise(*this);
+}
+
+void HitManager::DestroyPitch() {
+    if (auto* ball = animator.Get()) GetScene().Destroy(*ball);
+    animator = nullptr;
+    if (auto* grid = swingGrid.Get())
+        for (auto* spin : grid->Owner().GetComponentsInChildren<PitchAnimator>(true)) GetScene().Destroy(spin->Owner());
+}
+
+void HitManager::PlayCall(const std::function<AudioClipHandle()>& lookup) const {
+    KovaltMobile* controller = KovaltMobile::Instance();
+    umpire_.Play(controller ? &controller->AudioSource : nullptr, lookup);
+}
+
+void HitManager::MarkBallZone(bool correct) {
+    for (int cell : ballzones) MarkCell(cell, correct);
+}
+
+void HitManager::MarkCell(int cell, bool correct) {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= spawnerNodes.size()) return;
+    if (auto* node = spawnerNodes[static_cast<std::size_t>(cell)].Get()) {
+        if (correct)
+            node->DisplayCorrect();
+        else
+            node->DisplayIncorrect();
+    }
+}
+
+void HitManager::Show(const Ref<SceneObject>& image, bool shown) {
+    if (auto* object = image.Get()) object->SetActive(shown);
+}
+
+void HitManager::HideResults() {
+    for (auto* image : {&hitImage, &badBallImage, &goodBallImage, &strikeImage}) Show(*image, false);
+}
+
+}  // namespace kovalt
