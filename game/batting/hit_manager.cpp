@@ -1,4 +1,4 @@
-#include "game/swing/hit_manager.h"
+#include "game/batting/hit_manager.h"
 
 #include <charconv>
 
