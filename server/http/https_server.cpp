@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <sys/socket.h>
 
 namespace kovalt::server {
@@ -69,6 +71,11 @@ struct HttpsServer::Impl {
     Metrics metrics;
     RateLimiter limiter;
     int listenSocket = -1;
+    // The library forgets a stop that comes before its accept loop runs; these
+    // make such a stop either keep run() from serving or wait until it serves.
+    std::atomic<bool> stopRequested {false};
+    std::atomic<bool> runStarted {false};
+    std::atomic<bool> runReturned {false};
 };
 
 HttpsServer::HttpsServer(const Router& router, HttpsOptions options)
@@ -115,11 +122,18 @@ int HttpsServer::bind(const std::string& host, int port)
 
 void HttpsServer::run()
 {
-    impl_->server.listen_after_bind();
+    impl_->runStarted = true;
+    if (!impl_->stopRequested)
+        impl_->server.listen_after_bind();
+    impl_->runReturned = true;
 }
 
 void HttpsServer::stop()
 {
+    impl_->stopRequested = true;
+    if (impl_->runStarted)
+        while (!impl_->server.is_running() && !impl_->runReturned)
+            std::this_thread::yield();
     impl_->server.stop();
 }
 

@@ -79,11 +79,23 @@ public:
         if (input_) std::fclose(input_);
         input_ = nullptr;
     }
-    // The exit code (128 + signal when killed).
+    // The exit code (128 + signal when killed). A program that has not ended
+    // after a minute is killed, so a stuck one fails its test instead of
+    // hanging the suite.
     int Wait() {
         if (exitCode_) return *exitCode_;
+        if (pid_ <= 0) return -1;
         int status = 0;
-        if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) return -1;
+        pid_t reaped = 0;
+        for (int round = 0; round < 6000 && reaped == 0; ++round) {
+            reaped = waitpid(pid_, &status, WNOHANG);
+            if (reaped == 0) usleep(10000);
+        }
+        if (reaped == 0) {
+            kill(pid_, SIGKILL);
+            reaped = waitpid(pid_, &status, 0);
+        }
+        if (reaped != pid_) return -1;
         exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return *exitCode_;
     }

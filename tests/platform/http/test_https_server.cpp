@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +61,17 @@ TestHttpsServer::TestHttpsServer(const TestCertificate& certificate)
     // One request per connection, so idle keep-alive connections never hold
     // every worker while other transfers wait.
     server_->set_keep_alive_max_count(1);
+    // A worker for every transfer a test opens at once, a listen backlog that
+    // holds them all (the library's is five) and time enough for a client
+    // that shakes hands slowly, as every copy of a suite run side by side does:
+    // the library's five seconds drop such connections.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_->set_read_timeout(60);
+    server_->set_write_timeout(60);
+    server_->set_socket_options([this](int socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     server_->Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         std::string text;
         for (const auto& [name, value] : request.params) text += name + "=" + value + "\n";
@@ -78,13 +90,15 @@ TestHttpsServer::TestHttpsServer(const TestCertificate& certificate)
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("test server: cannot bind");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+    serving_ = std::make_unique<ServingThread>([this] { server_->listen_after_bind(); },
+                                               [this] { return server_->is_running(); });
 }
 
 TestHttpsServer::~TestHttpsServer() {
     Release();
     server_->stop();
-    thread_.join();
+    serving_.reset();
 }
 
 }  // namespace kovalt::testing

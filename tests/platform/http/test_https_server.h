@@ -3,7 +3,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "tests/support/serving_thread.h"
 
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -32,7 +33,8 @@ private:
     X509* cert_ = nullptr;
 };
 
-// An HTTPS server on a free loopback port, on its own thread. POST /echo
+// An HTTPS server on a free loopback port, on its own thread, serving once
+// the constructor returns. POST /echo
 // answers 200 with the decoded form fields as "name=value" lines; POST
 // /status/<n> answers that status; POST /hold waits until Release().
 class TestHttpsServer {
@@ -46,10 +48,11 @@ public:
 
 private:
     std::unique_ptr<httplib::SSLServer> server_;
-    std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;
     std::atomic<bool> released_{false};
     std::atomic<int> holdsStarted_{0};
+    std::unique_ptr<ServingThread> serving_;
 };
 
 }  // namespace kovalt::testing

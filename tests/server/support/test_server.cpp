@@ -142,9 +142,7 @@ TestServer::TestServer(const std::string& databaseUrl, const std::filesystem::pa
     config.settings.season = SeasonWindow {1893456000000, 1924992000000, "2030-01-01"}; // the year 2030
     config.settings.accountsPerMinutePerAddress = 0;
     service_ = std::make_unique<Service>(config, clock_);
-    thread_ = std::thread([this] { service_->run(); });
-    while (!service_->running())
-        std::this_thread::yield();
+    serving_ = std::make_unique<testing::ServingThread>([this] { service_->run(); }, [this] { return service_->running(); });
     client_ = std::make_unique<TestClient>(service_->port(), service_->certificateFile());
     database_ = openDatabase(databaseUrl, 1);
 }
@@ -153,7 +151,7 @@ TestServer::~TestServer()
 {
     client_.reset();
     service_->stop();
-    thread_.join();
+    serving_.reset();
 }
 
 std::unique_ptr<TestClient> TestServer::newClient() const

@@ -3,6 +3,7 @@
 #include "server/core/manual_clock.h"
 #include "server/service.h"
 #include "server/storage/database.h"
+#include "tests/support/serving_thread.h"
 
 #include <filesystem>
 #include <map>
@@ -54,7 +55,8 @@ struct Player {
     Fields with(Fields extra) const;
 };
 
-// kovalt-server running in this process on a free loopback port, with a manual clock.
+// kovalt-server running in this process on a free loopback port, with a manual clock,
+// serving once the constructor returns.
 class TestServer {
 public:
     static constexpr std::int64_t START_MS = 1906416000000; // 2030-06-01, inside the test season
@@ -76,7 +78,7 @@ public:
 private:
     ManualClock clock_ {START_MS};
     std::unique_ptr<Service> service_;
-    std::thread thread_;
+    std::unique_ptr<testing::ServingThread> serving_;
     std::unique_ptr<TestClient> client_;
     std::unique_ptr<Database> database_;
 };
