@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,8 +19,11 @@ struct Outcome {
 };
 
 Outcome Start(std::vector<std::string> args) {
-    const std::string log = ::testing::TempDir() + "kovalt_cli.log";
-    std::string dataDir = ::testing::TempDir() + "kovalt_cli_data";
+    // CTest runs each case in a process of its own, side by side: one log and
+    // data directory per process.
+    const std::string own = "kovalt_cli_" + std::to_string(getpid());
+    const std::string log = ::testing::TempDir() + own + ".log";
+    std::string dataDir = ::testing::TempDir() + own + "_data";
     args.insert(args.begin(), {KOVALT_BINARY, "--data-dir", dataDir});
     ChildProcess game(args, log);
     Outcome run;
@@ -30,6 +34,8 @@ Outcome Start(std::vector<std::string> args) {
     std::stringstream text;
     text << err.rdbuf();
     run.output += text.str();
+    std::filesystem::remove(log);
+    std::filesystem::remove_all(dataDir);
     return run;
 }
 
