@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/house_style.h"
+#include "platform/scene/button.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scroll_area.h"
@@ -34,6 +36,12 @@ void Walk(SceneObject& object, const ScreenRect& parentRect, const ScreenRect& c
     ScreenRect rect = object.Parent() ? ResolveChildRect(object.rect, parentRect) : parentRect;
     if (enclosing.area && enclosing.area->content.Get() == &object)
         rect = Scrolled(*enclosing.area, rect, enclosing.viewport);
+    // A button held down shrinks a little about its centre, with all it holds
+    // (a cover that only takes taps stays as it is).
+    if (auto* button = object.GetComponent<Button>(); button && button->Pressed() && button->onClick.Count() > 0) {
+        const float s = house::PRESSED_SCALE;
+        rect = {rect.x + rect.w * (1 - s) / 2, rect.y + rect.h * (1 - s) / 2, rect.w * s, rect.h * s};
+    }
     out.push_back({&object, rect, clip});
 
     ScreenRect childClip = clip;

@@ -96,7 +96,11 @@ public:
         if (text.empty()) return;
         const TextStyle style = Current();
         for (char c : text) {
-            if (c == '\n') {
+            // "\r\n" is one break, and a "\r" is never drawn as a glyph.
+            const bool afterReturn = lastWasReturn_;
+            lastWasReturn_ = c == '\r';
+            if (c == '\n' && afterReturn) continue;
+            if (c == '\n' || c == '\r') {
                 lines_.emplace_back();
                 continue;
             }
@@ -144,6 +148,7 @@ private:
     TextStyle base_;
     std::vector<Tag> open_;
     std::vector<TextLine> lines_;
+    bool lastWasReturn_ = false;
 };
 
 }  // namespace

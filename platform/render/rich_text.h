@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/math.h"
+#include "platform/scene/text.h"
 
 namespace kovalt {
 
@@ -15,6 +16,7 @@ struct TextStyle {
     bool italic = false;
     bool underline = false;
     bool strikethrough = false;
+    Typeface face = Typeface::Body;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -28,7 +30,7 @@ struct TextRun {
 
 using TextLine = std::vector<TextRun>;
 
-// Splits a label into lines (at '\n') of runs of one style. With rich text the
+// Splits a label into lines (at "\r\n", '\n' or a lone '\r') of runs of one style. With rich text the
 // tags <b>, <i>, <u>, <s>, <color=#rrggbb[aa]|name> and <size=N|N%> change
 // the style until their closing tag; anything that is not such a tag is text,
 // as Text::PlainText shows it.

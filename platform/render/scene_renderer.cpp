@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/dropdown_list_layout.h"
+#include "platform/render/house_style.h"
 #include "platform/render/render_primitives.h"
 #include "platform/scene/button.h"
 #include "platform/scene/dropdown.h"
@@ -17,16 +18,26 @@
 namespace kovalt {
 
 namespace {
-// The look of a button that cannot be pressed, and of one held down.
-constexpr Color kUnusableTint{0.78f, 0.78f, 0.78f, 0.5f};
-constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+// The look of a picture on a button that cannot be pressed, and of one held down.
+constexpr Color kUnusableTint{0.6f, 0.6f, 0.6f, 0.5f};
+constexpr Color kPressedTint{house::PRESSED_SHADE, house::PRESSED_SHADE, house::PRESSED_SHADE, 1};
+
+TextStyle LabelStyle(const Text& label) {
+    TextStyle base;
+    base.color = label.color;
+    base.size = label.fontSize;
+    base.bold = label.bold;
+    base.face = label.typeface;
+    return base;
+}
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::optional<FontFiles> fonts)
     : renderer_(renderer),
       fonts_(std::make_unique<FontCache>(std::move(fonts))),
       text_(std::make_unique<TextPainter>(renderer, *fonts_)),
-      controls_(std::make_unique<ControlPainter>(renderer, *text_)),
+      shapes_(renderer),
+      controls_(std::make_unique<ControlPainter>(renderer, *text_, shapes_)),
       sprites_(renderer) {}
 
 void SceneRenderer::Clip(const ScreenRect& canvasClip) {
@@ -69,17 +80,19 @@ void SceneRenderer::DrawItem(const kovalt::DrawItem& item, const ControlState& c
     const SceneObject& object = *item.object;
     const ScreenRect rect = viewport_.ToOutput(item.rect);
     const float scale = viewport_.Scale();
-    const bool hasPicture = object.GetComponent<Image>() != nullptr;
+    auto* image = object.GetComponent<Image>();
+    const bool hasPicture = image && image->GetSprite();
 
     DrawImage(object, rect);
     if (auto* slider = object.GetComponent<Slider>()) controls_->DrawSlider(*slider, rect, scale);
     if (auto* toggle = object.GetComponent<Toggle>()) controls_->DrawToggle(*toggle, rect, scale);
-    if (auto* dropdown = object.GetComponent<Dropdown>()) controls_->DrawDropdown(*dropdown, rect, scale, hasPicture);
+    if (auto* dropdown = object.GetComponent<Dropdown>())
+        controls_->DrawDropdown(*dropdown, rect, scale, hasPicture, controls.openDropdown == dropdown);
     if (auto* field = object.GetComponent<InputField>()) {
         // The caret blinks twice a second in frame time, so screenshots repeat exactly.
         const bool focused = controls.focusedField == field;
         const bool caret = focused && std::fmod(time, 1.0) < 0.5;
-        controls_->DrawInputField(*field, rect, scale, hasPicture, caret || (focused && field->Text().empty()));
+        controls_->DrawInputField(*field, rect, scale, hasPicture, focused, caret || (focused && field->Text().empty()));
     }
     DrawBall(object, rect);
     DrawLabel(object, rect);
@@ -88,25 +101,46 @@ void SceneRenderer::DrawItem(const kovalt::DrawItem& item, const ControlState& c
 void SceneRenderer::DrawImage(const SceneObject& object, const ScreenRect& rect) {
     auto* image = object.GetComponent<Image>();
     if (!image) return;
+    const float scale = viewport_.Scale();
     Color tint = image->color;
+    bool usable = true;
     if (auto* button = object.GetComponent<Button>()) {
-        if (!button->IsUsable())
-            tint = render::Multiply(tint, kUnusableTint);
-        else if (button->Pressed())
-            tint = render::Multiply(tint, kPressedTint);
+        usable = button->IsUsable();
+        if (button->Pressed()) tint = render::Multiply(tint, kPressedTint);
     }
     const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    const float radius = image->cornerRadius * scale;
     SpriteRef sprite = image->GetSprite();
-    if (!sprite) {
-        // No picture: a plain panel of the colour.
-        render::FillRect(renderer_, {rect.x, rect.y, rect.w * fill, rect.h}, tint);
+    if (image->shadow && usable && tint.a > 0) shapes_.Shadow(rect, radius, scale, tint.a);
+    if (sprite) {
+        DrawPicture(*image, sprite, rect, usable ? tint : render::Multiply(tint, kUnusableTint));
+    } else if (!object.GetComponent<Dropdown>() && !object.GetComponent<InputField>()) {
+        // No picture: a panel of the colour (muted on a button that cannot be pressed).
+        // Fields draw their own.
+        if (!usable) tint = {house::MUTED.r, house::MUTED.g, house::MUTED.b, tint.a};
+        shapes_.Fill({rect.x, rect.y, rect.w * fill, rect.h}, radius, tint);
+    }
+    if (image->outlineWidth > 0) {
+        Color outline = image->outlineColor;
+        if (!usable) outline = {house::MUTED.r, house::MUTED.g, house::MUTED.b, outline.a};
+        shapes_.Outline(rect, radius, image->outlineWidth * scale, outline);
+    }
+}
+
+void SceneRenderer::DrawPicture(const Image& image, const SpriteRef& sprite, const ScreenRect& rect, Color tint) {
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    ScreenRect target = image.preserveAspect
+                            ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
+                            : rect;
+    if (image.cornerRadius > 0 && fill >= 1) {
+        // Rounded (a baller in a circle): cut from a copy at the shown size.
+        const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
+        if (SDL_Texture* shaped = sprites_.GetShaped(sprite, w, h, image.cornerRadius * viewport_.Scale()))
+            render::DrawTexture(renderer_, shaped, nullptr, target, tint);
         return;
     }
     SDL_Texture* texture = sprites_.Get(sprite);
     if (!texture) return;
-    ScreenRect target = image->preserveAspect
-                            ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
-                            : rect;
     // A filled bar shows its left part, cut from the picture rather than squeezed.
     SDL_Rect source{0, 0, static_cast<int>(std::lround(static_cast<float>(sprite->width) * fill)), sprite->height};
     target.w *= fill;
@@ -127,11 +161,16 @@ void SceneRenderer::DrawBall(const SceneObject& object, const ScreenRect& rect) 
 void SceneRenderer::DrawLabel(const SceneObject& object, const ScreenRect& rect) {
     auto* label = object.GetComponent<Text>();
     if (!label || label->text.empty()) return;
-    TextStyle base;
-    base.color = label->color;
-    base.size = label->fontSize;
-    base.bold = label->bold;
-    text_->Draw(ParseRichText(label->text, base, label->richText), rect, label->align, viewport_.Scale());
+    text_->Draw(ParseRichText(label->text, LabelStyle(*label), label->richText), rect, label->align, viewport_.Scale(),
+                1, TextPainter::Wrapping::AtWidth, label->minFontSize);
+}
+
+std::optional<TextFit> SceneRenderer::LabelFit(const SceneObject& object, const ScreenRect& canvasRect) {
+    auto* label = object.GetComponent<Text>();
+    if (!label || label->text.empty()) return std::nullopt;
+    // Measured at the canvas's own size, so the answer does not hang on the window's.
+    return text_->Fit(ParseRichText(label->text, LabelStyle(*label), label->richText), canvasRect, 1,
+                      label->minFontSize);
 }
 
 }  // namespace kovalt

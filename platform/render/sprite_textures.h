@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/scene/sprite.h"
@@ -21,6 +23,9 @@ public:
 
     // None for a sprite whose pixels do not match its size (logged once).
     SDL_Texture* Get(const SpriteRef& sprite);
+    // The picture resampled to the size it is shown at (device pixels) with its
+    // corners rounded away (a circle at half the side), made once per size.
+    SDL_Texture* GetShaped(const SpriteRef& sprite, int width, int height, float radius);
     // Releases textures of sprites that are gone or were not drawn for a while.
     void EndFrame();
     std::size_t Count() const { return entries_.size(); }
@@ -33,7 +38,15 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    struct Shaped {
+        SpriteHandle sprite;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    static bool Valid(const Sprite& sprite);
+
     std::unordered_map<const Sprite*, Entry> entries_;
+    std::map<std::tuple<const Sprite*, int, int, int>, Shaped> shaped_;
     std::uint64_t frame_ = 0;
 };
 

@@ -16,6 +16,13 @@ public:
     bool preserveAspect = false;
     // Fraction shown of a filled bar, 0..1 (1 for ordinary pictures).
     float fillAmount = 1.0f;
+    // The panel's shape, in canvas pixels: rounded corners (half the shorter
+    // side makes a circle, which also crops a picture), an outline inside the
+    // edge and a soft shadow below.
+    float cornerRadius = 0;
+    float outlineWidth = 0;
+    Color outlineColor{1, 1, 1, 1};
+    bool shadow = false;
 
     void SetSprite(const SpriteRef& sprite) { sprite_ = sprite; }
     void SetSprite(SpriteHandle sprite) { sprite_ = std::move(sprite); }

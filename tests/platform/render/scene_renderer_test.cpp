@@ -16,6 +16,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scroll_area.h"
 #include "platform/scene/text.h"
+#include "platform/scene/toggle.h"
 
 namespace kovalt {
 namespace {
@@ -302,6 +303,115 @@ TEST_F(SceneRendererTest, ScreenshotsArePngFilesOfTheFrame) {
     std::filesystem::remove(file);
     EXPECT_NE(SaveScreenshot(surface->Renderer(), ::testing::TempDir()), std::nullopt);  // a directory
     EXPECT_NE(SaveScreenshot(surface->Renderer(), "/nonexistent-dir/x.png"), std::nullopt);
+}
+
+TEST_F(SceneRendererTest, RoundedPanelsLeaveTheirCornersOutAndCastASoftShadowBelow) {
+    auto& image = Panel(scene.Root(), "Card", {200, 200, 600, 400}).AddComponent<Image>();
+    image.color = {1, 0, 0, 1};
+    image.cornerRadius = 80;
+    image.shadow = true;
+    Draw();
+    EXPECT_EQ(At(500, 400), kRed);
+    EXPECT_EQ(At(204, 204), kWhite);  // the corner is cut away
+    EXPECT_EQ(At(204, 400), kRed);    // the straight edge is not
+    Rgba below = At(500, 612);
+    EXPECT_LT(below.r, 240);  // the shadow darkens what lies just below ...
+    EXPECT_EQ(below.r, below.b);
+    EXPECT_EQ(At(500, 700), kWhite);  // ... and fades out
+}
+
+TEST_F(SceneRendererTest, RoundedPanelsCutByAScrollAreaKeepTheirSides) {
+    auto& view = Panel(scene.Root(), "View", {0, 0, 1080, 500});
+    auto& area = view.AddComponent<ScrollArea>();
+    auto& content = Panel(view, "Content", {0, 0, 1080, 500});
+    area.content = content;
+    auto& image = Panel(content, "Card", {100, 300, 600, 400}).AddComponent<Image>();
+    image.color = {1, 0, 0, 1};
+    image.cornerRadius = 60;
+    Draw();
+    EXPECT_EQ(At(110, 480), kRed);  // the left side, down to the clip
+    EXPECT_EQ(At(690, 480), kRed);
+    EXPECT_EQ(At(400, 520), kWhite);
+}
+
+TEST_F(SceneRendererTest, PicturesWithRoundedCornersAreCroppedToThem) {
+    auto sprite = Solid("baller", 64, 64, {0, 0, 255, 255});
+    auto& image = Panel(scene.Root(), "Baller", {0, 0, 400, 400}).AddComponent<Image>();
+    image.SetSprite(SpriteRef(sprite));
+    image.cornerRadius = 200;
+    Draw();
+    EXPECT_EQ(At(200, 200), kBlue);
+    EXPECT_EQ(At(20, 20), kWhite);
+    EXPECT_EQ(At(200, 10), kBlue);
+}
+
+TEST_F(SceneRendererTest, TogglesShowTheirStateInColour) {
+    auto& on = Panel(scene.Root(), "On", {100, 100, 240, 120}).AddComponent<Toggle>();
+    on.SetIsOnWithoutNotify(true);
+    Panel(scene.Root(), "Off", {100, 400, 240, 120}).AddComponent<Toggle>();
+    Draw();
+    auto green = [](Rgba c) { return c.g > 150 && c.r < 100; };
+    auto navy = [](Rgba c) { return c.b > 60 && c.b < 110 && c.r < 40; };
+    EXPECT_GT(CountInRect({100, 100, 240, 120}, green), 100);
+    EXPECT_EQ(CountInRect({100, 400, 240, 120}, green), 0);
+    EXPECT_GT(CountInRect({100, 400, 240, 120}, navy), 100);
+}
+
+TEST_F(SceneRendererTest, TextTooBigForItsBoxShrinksToFitItDownToItsSmallestSize) {
+    auto& o = Panel(scene.Root(), "Back", {100, 100, 240, 100});
+    auto& label = o.AddComponent<Text>();
+    label.text = "BACK TO HOME";
+    label.fontSize = 96;
+    Draw();
+    auto dark = [](Rgba c) { return c.r < 80; };
+    EXPECT_EQ(CountInRect({0, 0, 96, 400}, dark), 0);
+    EXPECT_EQ(CountInRect({344, 0, 700, 400}, dark), 0);
+    EXPECT_EQ(CountInRect({0, 210, 1080, 300}, dark), 0);
+    EXPECT_GT(CountInRect({100, 100, 240, 100}, dark), 20);
+
+    auto fit = renderer->LabelFit(o, {100, 100, 240, 100});
+    ASSERT_TRUE(fit);
+    EXPECT_TRUE(fit->fits);
+    EXPECT_LT(fit->factor, 0.7f);
+    label.minFontSize = 80;  // not allowed to shrink that far
+    fit = renderer->LabelFit(o, {100, 100, 240, 100});
+    ASSERT_TRUE(fit);
+    EXPECT_FALSE(fit->fits);
+}
+
+TEST_F(SceneRendererTest, ACarriageReturnBreaksTheLineAndDrawsNoGlyph) {
+    auto& crlf = Panel(scene.Root(), "Crlf", {0, 0, 540, 400}).AddComponent<Text>();
+    crlf.text = "ONE\r\nTWO";
+    auto& lf = Panel(scene.Root(), "Lf", {540, 0, 540, 400}).AddComponent<Text>();
+    lf.text = "ONE\nTWO";
+    Draw();
+    int differing = 0;
+    for (float y = 0; y < 400; y += 2)
+        for (float x = 0; x < 540; x += 2) differing += At(x, y) == At(x + 540, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    auto dark = [](Rgba c) { return c.r < 80; };
+    EXPECT_GT(CountInRect({0, 0, 540, 190}, dark), 10);  // two lines, above and below the middle
+    EXPECT_GT(CountInRect({0, 210, 540, 190}, dark), 10);
+}
+
+TEST_F(SceneRendererTest, NamesInOtherScriptsAndEmojiAreDrawnByFallBackFonts) {
+    // Boxes for missing glyphs all look alike; real glyphs of different characters do not.
+    auto& first = Panel(scene.Root(), "Sun", {0, 0, 300, 300}).AddComponent<Text>();
+    first.text = "\xE6\x97\xA5";  // 日
+    first.fontSize = 160;
+    auto& second = Panel(scene.Root(), "Book", {300, 0, 300, 300}).AddComponent<Text>();
+    second.text = "\xE6\x9C\xAC";  // 本
+    second.fontSize = 160;
+    auto& emoji = Panel(scene.Root(), "Smile", {0, 400, 300, 300}).AddComponent<Text>();
+    emoji.text = "\xF0\x9F\x98\x80";  // a grinning face
+    emoji.fontSize = 160;
+    Draw();
+    int differing = 0;
+    for (float y = 0; y < 300; y += 2)
+        for (float x = 0; x < 300; x += 2) differing += At(x, y) == At(x + 300, y) ? 0 : 1;
+    EXPECT_GT(differing, 100);
+    auto yellow = [](Rgba c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+    EXPECT_GT(CountInRect({0, 400, 300, 300}, yellow), 50);  // in colour, not tinted
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <tuple>
+
+#include "platform/scene/math.h"
+#include "platform/scene/rect_transform.h"
+
+namespace kovalt {
+
+// Rounded panels, outlines and soft shadows in device pixels. Each shape is
+// drawn from one small white texture per radius (made once and kept), cut in
+// nine: the corners as they are, the edges stretched, the middle filled, so a
+// frame costs a few copies and never a per-pixel pass.
+class ShapePainter {
+public:
+    explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ShapePainter(const ShapePainter&) = delete;
+    ShapePainter& operator=(const ShapePainter&) = delete;
+    ~ShapePainter();
+
+    // Radii above half the shorter side are cut to it (a circle).
+    void Fill(const ScreenRect& rect, float radius, Color color);
+    void Outline(const ScreenRect& rect, float radius, float thickness, Color color);
+    // The soft shadow a panel of this shape casts below it; `scale` is device pixels a canvas pixel.
+    void Shadow(const ScreenRect& rect, float radius, float scale, float alpha = 1);
+    std::size_t CachedTextures() const { return textures_.size(); }
+
+private:
+    enum class Kind { Fill, Ring, Blur };
+    struct Slices {
+        SDL_Texture* texture = nullptr;
+        int corner = 0;  // the side of a corner piece; the texture is 2 * corner + 1 wide
+    };
+
+    const Slices& Get(Kind kind, int radius, int width);
+    void DrawNine(const Slices& slices, const ScreenRect& rect, Color color, bool fillMiddle);
+
+    SDL_Renderer* renderer_;
+    std::map<std::tuple<Kind, int, int>, Slices> textures_;
+};
+
+}  // namespace kovalt
