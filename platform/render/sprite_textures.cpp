@@ -116,22 +116,18 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
 
 void SpriteTextures::EndFrame() {
     ++frame_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    auto sweep = [this](auto& entries) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepUnusedFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
-    for (auto it = shaped_.begin(); it != shaped_.end();) {
-        if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = shaped_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    };
+    sweep(entries_);
+    sweep(shaped_);
 }
 
 }  // namespace kovalt
