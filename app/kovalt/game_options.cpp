@@ -2,28 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
+#include "app/desktop/window_size.h"
 
 namespace kovalt {
-
-namespace {
-
-constexpr int kMinWindow = 90;
-constexpr int kMaxWindow = 16384;
-
-std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    int w = 0, h = 0;
-    auto [endW, errW] = std::from_chars(text.data(), text.data() + x, w);
-    auto [endH, errH] = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-    if (errW != std::errc{} || errH != std::errc{} || endW != text.data() + x || endH != text.data() + text.size())
-        return std::nullopt;
-    if (w < kMinWindow || h < kMinWindow || w > kMaxWindow || h > kMaxWindow) return std::nullopt;
-    return std::make_pair(w, h);
-}
-
-}  // namespace
 
 ParsedOptions ParseGameOptions(int argc, char** argv) {
     GameOptions options;
@@ -46,11 +27,7 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--window", windowSize, "The window's size, WIDTHxHEIGHT")
         ->envname("KOVALT_WINDOW_SIZE")
-        ->check(CLI::Validator(
-            [](std::string& value) {
-                return ParseWindowSize(value) ? std::string{} : "WIDTHxHEIGHT, each from 90 to 16384";
-            },
-            "WIDTHxHEIGHT"));
+        ->check(WindowSizeValidator());
     app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");
     app.add_flag("--drive", options.drive, "Take commands on standard input, one JSON answer a line");
     auto* seedOption = app.add_option("--seed", seed, "A fixed random seed (repeatable runs)");

@@ -6,7 +6,7 @@
 #include "game/core/audio_umpire.h"
 #include "game/core/enum_names.h"
 #include "game/shell/kovalt_mobile.h"
-#include "game/spawner/frame_timer.h"
+#include "platform/routine/frame_timer.h"
 #include "platform/base/errors.h"
 #include "platform/log/log.h"
 #include "platform/scene/pitch_animator.h"

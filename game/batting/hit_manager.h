@@ -9,7 +9,7 @@
 #include "game/core/pitch_grid.h"
 #include "game/core/pitch_profile.h"
 #include "game/core/vocabulary.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/spawner_node.h"
 #include "game/spawner/umpire_calls.h"

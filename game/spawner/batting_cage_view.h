@@ -3,7 +3,7 @@
 #include <map>
 
 #include "game/core/insertion_ordered_map.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/spawner/spawner_view.h"
 #include "game/swing/dropdowns_manager.h"
 #include "game/swing/pitch_results_manager.h"

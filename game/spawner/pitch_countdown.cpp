@@ -1,6 +1,6 @@
 #include "game/spawner/pitch_countdown.h"
 
-#include "game/spawner/frame_timer.h"
+#include "platform/routine/frame_timer.h"
 #include "platform/scene/scene.h"
 
 namespace kovalt {

@@ -6,7 +6,7 @@
 #include "game/core/audio_umpire.h"
 #include "game/core/pitch_names.h"
 #include "game/shell/kovalt_mobile.h"
-#include "game/spawner/frame_timer.h"
+#include "platform/routine/frame_timer.h"
 #include "game/webservice/player_profile.h"
 #include "platform/log/log.h"
 #include "platform/scene/button.h"

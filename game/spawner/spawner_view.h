@@ -11,7 +11,7 @@
 #include "game/core/vocabulary.h"
 #include "game/shell/mode_window.h"
 #include "game/spawner/answer_button.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/pitch_type_manager.h"
 #include "game/spawner/umpire_calls.h"

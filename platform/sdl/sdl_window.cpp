@@ -24,7 +24,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                           (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -40,6 +42,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window->window_, 180, 320);
+    // A full screen is watched, not pointed at.
+    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     return window;
 }
 

@@ -20,6 +20,8 @@ public:
         int width = 540;
         int height = 960;
         bool vsync = true;
+        // The whole screen at its own resolution, the canvas letterboxed in it.
+        bool fullscreen = false;
     };
 
     // None, with the reason, when there is no display or SDL cannot open one.
