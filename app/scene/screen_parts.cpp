@@ -234,4 +234,9 @@ SpriteHandle SceneArt::Tile(std::string name, Color colour) {
     return sprite;
 }
 
+SpriteHandle SceneArt::Keep(SpriteRef sprite) {
+    sprites_.push_back(sprite);
+    return sprite;
+}
+
 }  // namespace kovalt::screen_parts

@@ -111,6 +111,8 @@ StatusCard AddStatusCard(SceneObject& parent, std::string name, Vec2 position, V
 class SceneArt : public ComponentOf<SceneArt> {
 public:
     SpriteHandle Tile(std::string name, Color colour);
+    // A picture made outside any package (say, read from a file).
+    SpriteHandle Keep(SpriteRef sprite);
 
 private:
     std::vector<SpriteRef> sprites_;

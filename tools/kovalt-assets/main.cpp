@@ -19,6 +19,7 @@
 #include "tools/kovalt-assets/core/package_writer.h"
 #include "tools/kovalt-assets/core/parallel.h"
 #include "tools/kovalt-assets/sounds/sound_packages.h"
+#include "tools/kovalt-assets/ui/jumbo_package.h"
 #include "tools/kovalt-assets/ui/ui_packages.h"
 
 using namespace kovalt::assets;
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         AddPitchAnimations(generated);
         AddBallerPictures(generated);
         AddUiPackages(generated);
+        AddJumboPackage(generated);
         AddSoundPackages(generated);
 
         std::uintmax_t total = 0;

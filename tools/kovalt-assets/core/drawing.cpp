@@ -52,9 +52,9 @@ void FillLit(cairo_t* cr, const Rgb& fill, double top, double bottom, double lin
     cairo_stroke(cr);
 }
 
-void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour)
+void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour, const char* family)
 {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

@@ -17,8 +17,10 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void FillOutlined(cairo_t* cr, const Rgb& fill, double line = 6);
 // The same with a soft top-to-bottom gradient, as if lit from above.
 void FillLit(cairo_t* cr, const Rgb& fill, double top, double bottom, double line = 6);
-// Bold text centred on (x, y).
-void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour);
+// Bold text centred on (x, y), in DejaVu Sans unless a family is given
+// (the house's display face is "Bebas Neue").
+void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour,
+          const char* family = "DejaVu Sans");
 // A five-pointed star path.
 void Star(cairo_t* cr, double x, double y, double r);
 
