@@ -40,13 +40,30 @@ AutomationDriver::Options DriverOptions(const DesktopRun& run, bool virtualClock
     return options;
 }
 
+void PrintNoDisplay(const DesktopRun& run, const std::string& reason) {
+    std::cerr << run.program << ": there is no display to open the window on (" << reason << ").\n"
+              << "To run it without a window, drive it from a script on a virtual clock:\n"
+              << "  " << run.headlessCommand << "\n"
+              << "(one command a line, e.g. " << run.exampleCommands << ";\n"
+              << " see README.md), or run it under a virtual X server: xvfb-run -a " << run.program << "\n";
+}
+
 }  // namespace
+
+std::filesystem::path AssetsDirectory(const std::filesystem::path& given) {
+    if (!given.empty()) return given;
+#ifdef KOVALT_BUILD_DATA_DIR
+    return KOVALT_BUILD_DATA_DIR;
+#else
+    return "data";
+#endif
+}
 
 int RunInWindow(const DesktopRun& run) {
     std::string error;
     auto window = SdlWindow::Open({run.title, run.windowWidth, run.windowHeight, true, run.fullscreen}, error);
     if (!window) {
-        if (run.noDisplay) run.noDisplay(error);
+        PrintNoDisplay(run, error);
         return 3;
     }
     SceneRenderer renderer(window->Renderer(), FindFontFiles());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,9 +28,14 @@ struct DesktopRun {
     const SoundChannel* background = nullptr;
     // Before every frame: how long it may wait for outside work (0 in a window).
     std::function<void(int waitMilliseconds)> beforeFrame;
-    // What to do instead when no display is there (say how to run headless).
-    std::function<void(const std::string& reason)> noDisplay;
+    // Without a display the program says how to run it headless instead:
+    // its command line for that, and a few commands to start with.
+    std::string headlessCommand;   // e.g. "kovalt --headless --drive [--seed N] < commands.txt"
+    std::string exampleCommands;   // e.g. "\"frames 60\", \"screenshot home.png\", \"quit\""
 };
+
+// The asset packages' directory: the one given, else the build's own.
+std::filesystem::path AssetsDirectory(const std::filesystem::path& given);
 
 // Until the window closes (or, with drive, until a script says quit): frame
 // durations from the monotonic clock, sound on. Returns the exit code.

@@ -6,18 +6,6 @@
 #include "app/jumbo/jumbo_program.h"
 #include "app/jumbo/sponsor_card.h"
 
-namespace {
-
-void PrintNoDisplay(const std::string& reason) {
-    std::cerr << "kovalt-jumbo: there is no display to open the stadium screen on (" << reason << ").\n"
-              << "To run it without a window, drive it from a script on a virtual clock:\n"
-              << "  kovalt-jumbo --headless --drive < commands.txt\n"
-              << "(one command a line, e.g. \"key down space\", \"frames 240\", \"screenshot play.png\", \"quit\";\n"
-              << " see README.md), or run it under a virtual X server: xvfb-run -a kovalt-jumbo\n";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using namespace kovalt;
     // A script that stops reading the answers must not kill the screen mid-frame.
@@ -44,6 +32,7 @@ int main(int argc, char** argv) {
     run.drive = options.drive;
     run.effects = &program.Screens().jumbo->AudioSource;
     run.background = &program.Screens().jumbo->BackgroundSource;
-    run.noDisplay = &PrintNoDisplay;
+    run.headlessCommand = "kovalt-jumbo --headless --drive < commands.txt";
+    run.exampleCommands = "\"key down space\", \"frames 240\", \"screenshot play.png\", \"quit\"";
     return options.headless ? RunHeadless(run) : RunInWindow(run);
 }

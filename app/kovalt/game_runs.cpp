@@ -1,21 +1,11 @@
 #include "app/kovalt/game_runs.h"
 
-#include <iostream>
-
 #include "app/desktop/desktop_run.h"
 #include "app/kovalt/kovalt_game.h"
 
 namespace kovalt {
 
 namespace {
-
-void PrintNoDisplay(const std::string& reason) {
-    std::cerr << "kovalt: there is no display to open the game's window on (" << reason << ").\n"
-              << "To play it without a window, drive it from a script on a virtual clock:\n"
-              << "  kovalt --headless --drive [--seed N] < commands.txt\n"
-              << "(one command a line, e.g. \"frames 60\", \"tap text HOME\", \"screenshot home.png\", \"quit\";\n"
-              << " see README.md), or run it under a virtual X server: xvfb-run -a kovalt\n";
-}
 
 DesktopRun RunOf(KovaltGame& game, const GameOptions& options) {
     DesktopRun run;
@@ -29,7 +19,8 @@ DesktopRun RunOf(KovaltGame& game, const GameOptions& options) {
     run.effects = &game.Controller().AudioSource;
     run.background = &game.Controller().BackgroundSource;
     run.beforeFrame = [&game](int waitMilliseconds) { game.PollWeb(waitMilliseconds); };
-    run.noDisplay = &PrintNoDisplay;
+    run.headlessCommand = "kovalt --headless --drive [--seed N] < commands.txt";
+    run.exampleCommands = "\"frames 60\", \"tap text HOME\", \"screenshot home.png\", \"quit\"";
     return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "app/desktop/desktop_run.h"
 #include "app/kovalt/scene_builders.h"
 #include "game/webservice/db_helper.h"
 #include "platform/assets/data_directory.h"
@@ -22,15 +23,6 @@ std::filesystem::path ChooseDataDir(const GameOptions& options) {
     return dir;
 }
 
-std::filesystem::path ChooseAssetsDir(const GameOptions& options) {
-    if (!options.assetsDir.empty()) return options.assetsDir;
-#ifdef KOVALT_BUILD_DATA_DIR
-    return KOVALT_BUILD_DATA_DIR;
-#else
-    return "data";
-#endif
-}
-
 CurlWebClient::Options WebOptions(const GameOptions& options) {
     CurlWebClient::Options web;
     web.extraCaFile = options.caFile;
@@ -44,7 +36,7 @@ KovaltGame::KovaltGame(const GameOptions& options)
       settings_(dataDir_),
       web_(WebOptions(options)),
       desktop_(dataDir_) {
-    DataDirectory::SetRoot(ChooseAssetsDir(options));
+    DataDirectory::SetRoot(AssetsDirectory(options.assetsDir));
     DBHelper::Configure(web_, settings_,
                         DBHelper::ResolveRoot(options.serviceRoot.empty() ? nullptr : options.serviceRoot.c_str()));
 

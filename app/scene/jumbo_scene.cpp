@@ -91,11 +91,17 @@ SceneObject& AddBall(SceneObject& parent, std::string name, JumboPitchKey pitch,
     return ball;
 }
 
+// A screen of the manager's, filling the stage.
+template <typename View>
+View& AddScreen(SceneObject& views, std::string name, jumbo::FanViewId id) {
+    auto& view = AddFullPanel(views, std::move(name)).AddComponent<View>();
+    view.viewId = id;
+    return view;
+}
+
 void BuildStudy(SceneObject& views, JumboScene& out) {
-    auto& screen = AddFullPanel(views, "Study");
-    auto& study = screen.AddComponent<jumbo::StudyView>();
-    study.viewId = jumbo::FanViewId::Study;
-    out.study = &study;
+    out.study = &AddScreen<jumbo::StudyView>(views, "Study", jumbo::FanViewId::Study);
+    auto& screen = out.study->Owner();
 
     AddLabel(screen, "Title", "NAME THAT PITCH", 144, {0, 420}, {1824, 168}, GOLD);
     AddLabel(screen, "Subtitle", "Watch the spin. The crowd calls the pitch.", 48, {0, 310}, {1824, 64});
@@ -141,9 +147,8 @@ SceneObject& AddCall(SceneObject& parent, const std::string& name, const std::st
 }
 
 void BuildPlay(SceneObject& views, JumboScene& out) {
-    auto& screen = AddFullPanel(views, "Play");
-    auto& play = screen.AddComponent<jumbo::PlayView>();
-    play.viewId = jumbo::FanViewId::Play;
+    auto& play = AddScreen<jumbo::PlayView>(views, "Play", jumbo::FanViewId::Play);
+    auto& screen = play.Owner();
     out.play = &play;
 
     auto& templates = screen.AddChild("BallTemplates");
@@ -182,10 +187,8 @@ void BuildPlay(SceneObject& views, JumboScene& out) {
 }
 
 void BuildAd(SceneObject& views, const JumboSponsor& sponsor, JumboScene& out) {
-    auto& screen = AddFullPanel(views, "Ad");
-    auto& ad = screen.AddComponent<jumbo::AdView>();
-    ad.viewId = jumbo::FanViewId::Ad;
-    out.ad = &ad;
+    out.ad = &AddScreen<jumbo::AdView>(views, "Ad", jumbo::FanViewId::Ad);
+    auto& screen = out.ad->Owner();
 
     AddLabel(screen, "Title", "THIS CALL IS BROUGHT TO YOU BY", 96, {0, 440}, {1824, 120}, GOLD);
     auto& card = AddBox(screen, "Card", {0, -20}, {1440, 760}, NAVY);

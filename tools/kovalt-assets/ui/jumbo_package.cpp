@@ -71,16 +71,22 @@ Surface PaintBackground()
     return s;
 }
 
+// A rounded panel of the whole surface, its outline inside the edge.
+void Panel(cairo_t* cr, const Surface& s, double inset, double radius, const Rgb& fill, const Rgb& outline, double line)
+{
+    RoundedRect(cr, inset, inset, Width(s) - 2 * inset, Height(s) - 2 * inset, radius);
+    Set(cr, fill);
+    cairo_fill_preserve(cr);
+    Set(cr, outline);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+}
+
 Surface PaintAnswerFace(PitchKey pitch)
 {
     Surface s = MakeSurface(CARD_W, CARD_H);
     Canvas cr(s);
-    RoundedRect(cr, 4, 4, CARD_W - 8, CARD_H - 8, 32);
-    Set(cr, NAVY);
-    cairo_fill_preserve(cr);
-    Set(cr, GOLD);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    Panel(cr, s, 4, 32, NAVY, GOLD, 6);
     DrawBall(cr, pitch, CARD_W / 2.0, 190, 300);
     cairo_surface_flush(s.get());
     return s;
@@ -106,12 +112,7 @@ Surface PaintCall(const std::string& word, const std::string& caption, const Rgb
 {
     Surface s = MakeSurface(CALL_W, CALL_H);
     Canvas cr(s);
-    RoundedRect(cr, 12, 12, CALL_W - 24, CALL_H - 24, 48);
-    Set(cr, colour);
-    cairo_fill_preserve(cr);
-    Set(cr, CHALK);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    Panel(cr, s, 12, 48, colour, CHALK, 12);
 
     const double mx = CALL_W / 2.0, my = 250, r = 150;
     Ellipse(cr, mx, my, r, r);
