@@ -1,6 +1,7 @@
 #include "app/kovalt/scene_builders.h"
 
 #include "app/scene/batting_cage_scene.h"
+#include "app/scene/learn_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
 
 namespace kovalt {
@@ -14,9 +15,12 @@ void AddBattingCage(SceneContext& context) {
     if (context.seed) cage.view->randomSeed = context.seed;
 }
 
+void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
+
 // A new screen is one line here.
 constexpr SceneBuilder kBuilders[] = {
     &AddSignInAndShell,
+    &AddLearn,
     &AddBattingCage,
 };
 

@@ -20,6 +20,7 @@ namespace {
 
 const std::string kCage = "Canvas/ModeView/BattingCage";
 const std::string kBall = kCage + "/PlayPanel/SpawnLocation/Ball";
+const std::string kLearn = "Canvas/ModeView/Learn";
 
 class FirstSession : public ::testing::Test {
 protected:
@@ -174,11 +175,76 @@ protected:
         EXPECT_FALSE(g.IsShown(kCage));
     }
 
+    std::string Text(const std::string& path) { return game_->Shown(path)[path].value("text", ""); }
+
+    // A finger drawn across the ball, as a player swipes.
+    void Swipe(int dx) {
+        DrivenGame& g = *game_;
+        g.Do("touch begin 540 900");
+        g.Frames(2);
+        g.Do("touch move " + std::to_string(540 + dx / 2) + " 900");
+        g.Frames(2);
+        g.Do("touch move " + std::to_string(540 + dx) + " 900");
+        g.Frames(2);
+        g.Do("touch end " + std::to_string(540 + dx) + " 900");
+        g.Frames(3);
+    }
+
+    // Learn mode from home: the first visit's instructions, then every pitch
+    // of the player's game by swiping across the row, both hands and the tips.
+    void StudyInLearnMode(const std::string& game, bool firstVisit) {
+        DrivenGame& g = *game_;
+        g.Do("tap text LEARN");
+        ASSERT_TRUE(g.Until(kLearn + "/PitchGrid"));
+        EXPECT_EQ(g.Shown(kLearn + "/Banner")[kLearn + "/Banner"].value("sprite", ""), "learn-banner-" + game);
+        EXPECT_EQ(g.IsShown(kLearn + "/InstructionModal"), firstVisit);
+        if (firstVisit) {
+            Shot("learn-instructions");
+            g.Tap(kLearn + "/ModalCloseButton");
+            EXPECT_FALSE(g.IsShown(kLearn + "/InstructionModal"));
+        }
+        EXPECT_EQ(Text(kLearn + "/PitchLabel"), "4 SEAM FASTBALL");
+        Shot("learn-" + game);
+        // The row starts on its second pitch: one step back, then to its end.
+        Swipe(300);
+        std::set<std::string> studied{Text(kLearn + "/PitchLabel")};
+        for (int step = 0; step < 6; ++step) {
+            Swipe(-300);
+            studied.insert(Text(kLearn + "/PitchLabel"));
+        }
+        EXPECT_EQ(studied.size(), 6u) << "every pitch of the row";
+        g.Tap(kLearn + "/LeftHandButton");
+        g.Tap(kLearn + "/InfoButton");
+        ASSERT_TRUE(g.IsShown(kLearn + "/InfoModal/Card/VisualTip"));
+        EXPECT_FALSE(Text(kLearn + "/InfoModal/Card/BattleTip").empty());
+        Shot("learn-tips-" + game);
+        g.Tap(kLearn + "/ModalCloseButton");
+        EXPECT_FALSE(g.IsShown(kLearn + "/InfoModal"));
+        g.Tap(kLearn + "/BackButton");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
+    }
+
+    void SwitchToSoftball() {
+        DrivenGame& g = *game_;
+        g.Do("tap text SETTINGS");
+        ASSERT_TRUE(g.Until("Canvas/ModeView/Settings/Softball"));
+        g.Tap("Canvas/ModeView/Settings/Softball");
+        g.Frames(30);
+        g.Tap("Canvas/ModeView/Settings/Back");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
+    }
+
     void PlayFirstSession() {
         SignUp();
         if (HasFatalFailure()) return;
         CloseStartPrompts();
+        StudyInLearnMode("bb", true);
+        if (HasFatalFailure()) return;
         PracticeInTheBattingCage();
+        if (HasFatalFailure()) return;
+        SwitchToSoftball();
+        if (HasFatalFailure()) return;
+        StudyInLearnMode("sb", false);
         if (HasFatalFailure()) return;
         // Bad commands are answered and the game goes on.
         EXPECT_EQ(game_->Send("throw a curveball").value("ok", true), false);
