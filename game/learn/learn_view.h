@@ -7,7 +7,7 @@
 #include "game/learn/pitch_button.h"
 #include "game/learn/pitch_info_modal.h"
 #include "game/shell/mode_window.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/spawner/pitch_type_manager.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/vocabulary.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
