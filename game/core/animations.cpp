@@ -11,24 +11,14 @@ namespace kovalt {
 
 const std::string Animations::PITCHSTRING = "PITCHES";
 
-namespace {
-
-PackageShelf& Shelf()
-{
-    static PackageShelf shelf;
-    return shelf;
-}
-
-}  // namespace
-
-void Animations::LoadPitchBundle(BallType ballType)
+bool Animations::LoadPitchBundle(BallType ballType)
 {
     std::string name = EnumName(ballType);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    Shelf().Open(PITCHSTRING, {"animations", name});
+    return PackageShelf::Of<Animations>().Open(PITCHSTRING, {"animations", name});
 }
 
-void Animations::UnloadPitchBundle() { Shelf().Close(PITCHSTRING); }
+void Animations::UnloadPitchBundle() { PackageShelf::Of<Animations>().Close(PITCHSTRING); }
 
 PitchAnimationHandle Animations::GetPitch(PitchKey pitch)
 {
@@ -37,7 +27,7 @@ PitchAnimationHandle Animations::GetPitch(PitchKey pitch)
         return BuiltinResources::GetAnimation("Animations/Baseball/" + EnumName(pitch));
     if (value < 0)
         return BuiltinResources::GetAnimation("Animations/Softball/" + EnumName(pitch));
-    return Shelf().Get(PITCHSTRING).GetAnimation("Unassigned");
+    return PackageShelf::Of<Animations>().Get(PITCHSTRING).GetAnimation("Unassigned");
 }
 
 }  // namespace kovalt

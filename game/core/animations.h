@@ -14,8 +14,8 @@ class Animations {
 public:
     static const std::string PITCHSTRING;
 
-    // Opens "animations/<ball type in lower case>"; throws PackageError when it is missing or broken.
-    static void LoadPitchBundle(BallType ballType);
+    // Opens "animations/<ball type in lower case>"; false (and logged) when it is missing or broken.
+    static bool LoadPitchBundle(BallType ballType);
     // Expects the package open (KeyNotFoundError otherwise).
     static void UnloadPitchBundle();
     // Empty when no such animation exists; Unassigned needs the package open.

@@ -10,23 +10,13 @@ const std::string Audio::SECURETHEBEAT = "BattingCage_Ambient";
 const std::string Audio::UMPIRE = "UMPIRE";
 const std::string Audio::SYSTEM = "SYSTEM";
 
-namespace {
+bool Audio::LoadUmpireBundle() { return PackageShelf::Of<Audio>().Open(UMPIRE, {"audio", "umpire"}); }
+void Audio::UnloadUmpireBundle() { PackageShelf::Of<Audio>().CloseIfOpen(UMPIRE); }
+bool Audio::LoadSystemBundle() { return PackageShelf::Of<Audio>().Open(SYSTEM, {"audio", "system"}); }
+void Audio::UnloadSystemBundle() { PackageShelf::Of<Audio>().CloseIfOpen(SYSTEM); }
 
-PackageShelf& Shelf()
-{
-    static PackageShelf shelf;
-    return shelf;
-}
+AudioClipHandle Audio::GetAmbientClip(const std::string& filename) { return PackageShelf::Of<Audio>().Get(SYSTEM).GetClip(filename); }
 
-}  // namespace
-
-void Audio::LoadUmpireBundle() { Shelf().Open(UMPIRE, {"audio", "umpire"}); }
-void Audio::UnloadUmpireBundle() { Shelf().CloseIfOpen(UMPIRE); }
-void Audio::LoadSystemBundle() { Shelf().Open(SYSTEM, {"audio", "system"}); }
-void Audio::UnloadSystemBundle() { Shelf().CloseIfOpen(SYSTEM); }
-
-AudioClipHandle Audio::GetAmbientClip(const std::string& filename) { return Shelf().Get(SYSTEM).GetClip(filename); }
-
-AudioClipHandle Audio::GetUmpireClip(const std::string& filename) { return Shelf().Get(UMPIRE).GetClip(filename); }
+AudioClipHandle Audio::GetUmpireClip(const std::string& filename) { return PackageShelf::Of<Audio>().Get(UMPIRE).GetClip(filename); }
 
 }  // namespace kovalt

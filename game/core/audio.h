@@ -8,7 +8,7 @@ namespace kovalt {
 
 // The game's sounds: the ambient loops of the "SYSTEM" package, opened once at
 // start-up, and the umpire's calls of the "UMPIRE" package (lookups in the nested
-// Umpire group). Loading throws PackageError for a missing or broken file; the two
+// Umpire group). Loading a missing or broken file logs it and gives false; the two
 // unloads do nothing when their package is not open.
 class Audio {
 public:
@@ -20,9 +20,9 @@ public:
     static const std::string UMPIRE;
     static const std::string SYSTEM;
 
-    static void LoadUmpireBundle();
+    static bool LoadUmpireBundle();
     static void UnloadUmpireBundle();
-    static void LoadSystemBundle();
+    static bool LoadSystemBundle();
     static void UnloadSystemBundle();
 
     // A sound of the "SYSTEM" package (KeyNotFoundError when it is not open).

@@ -7,27 +7,18 @@ namespace kovalt {
 const std::string Ballers::SMALL = "256";
 const std::string Ballers::BIG = "512";
 
-namespace {
-
-PackageShelf& Shelf()
+bool Ballers::LoadBundle()
 {
-    static PackageShelf shelf;
-    return shelf;
+    const bool small = PackageShelf::Of<Ballers>().Open(SMALL, {"ballers", "256"});
+    const bool big = PackageShelf::Of<Ballers>().Open(BIG, {"ballers", "512"});
+    return small && big;
 }
 
-}  // namespace
+void Ballers::UnloadBundle() { PackageShelf::Of<Ballers>().CloseAll(); }
 
-void Ballers::LoadBundle()
-{
-    Shelf().Open(SMALL, {"ballers", "256"});
-    Shelf().Open(BIG, {"ballers", "512"});
-}
-
-void Ballers::UnloadBundle() { Shelf().CloseAll(); }
-
-SpriteHandle Ballers::Get256(const std::string& ballerID) { return Shelf().Get(SMALL).GetSprite(ballerID); }
-SpriteHandle Ballers::Get512(const std::string& ballerID) { return Shelf().Get(BIG).GetSprite(ballerID); }
-std::vector<SpriteHandle> Ballers::GetAll256() { return Shelf().Get(SMALL).GetAllSprites(); }
-std::vector<SpriteHandle> Ballers::GetAll512() { return Shelf().Get(BIG).GetAllSprites(); }
+SpriteHandle Ballers::Get256(const std::string& ballerID) { return PackageShelf::Of<Ballers>().Get(SMALL).GetSprite(ballerID); }
+SpriteHandle Ballers::Get512(const std::string& ballerID) { return PackageShelf::Of<Ballers>().Get(BIG).GetSprite(ballerID); }
+std::vector<SpriteHandle> Ballers::GetAll256() { return PackageShelf::Of<Ballers>().Get(SMALL).GetAllSprites(); }
+std::vector<SpriteHandle> Ballers::GetAll512() { return PackageShelf::Of<Ballers>().Get(BIG).GetAllSprites(); }
 
 }  // namespace kovalt

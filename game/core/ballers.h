@@ -14,8 +14,8 @@ public:
     static const std::string SMALL;
     static const std::string BIG;
 
-    // Opens both packages, once at start-up; throws PackageError for a missing or broken file.
-    static void LoadBundle();
+    // Opens both packages, once at start-up; false (and logged) when either file is missing or broken.
+    static bool LoadBundle();
     // Closes both (nothing happens for one that is not open).
     static void UnloadBundle();
 

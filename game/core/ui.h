@@ -8,7 +8,7 @@ namespace kovalt {
 
 // The screen pictures, in five packages under "ui" in the data directory, each
 // opened by the window or tab that needs it. Loading replaces an earlier package
-// under the same id (and throws PackageError for a missing or broken file);
+// under the same id (a missing or broken file is logged and gives false);
 // unloading expects the package open and destroys every picture taken from it.
 // The lookups live in the nested groups, one header each.
 class UI {
@@ -21,15 +21,15 @@ public:
     class PVP;
     class Stats;
 
-    static void LoadSeasonPassBundle();
+    static bool LoadSeasonPassBundle();
     static void UnloadSeasonPassBundle();
-    static void LoadPVPBundle();
+    static bool LoadPVPBundle();
     static void UnloadPVPBundle();
-    static void LoadStatsBundle();
+    static bool LoadStatsBundle();
     static void UnloadStatsBundle();
-    static void LoadCareerBundle();
+    static bool LoadCareerBundle();
     static void UnloadCareerBundle();
-    static void LoadChallengesBundle();
+    static bool LoadChallengesBundle();
     static void UnloadChallengesBundle();
 
     // The open package of that id; a KeyNotFoundError when it is not open.

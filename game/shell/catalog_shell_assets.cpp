@@ -4,23 +4,14 @@
 
 #include "game/core/audio.h"
 #include "game/core/ballers.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 
 namespace kovalt {
 
 void CatalogShellAssets::LoadEverywhereBundles() {
-    try {
-        Ballers::LoadBundle();
-    } catch (const PackageError& error) {
-        log::Error("Baller pictures unavailable: {}", error.what());
-    }
-    try {
-        Audio::LoadSystemBundle();
-        systemSoundsOpen_ = true;
-    } catch (const PackageError& error) {
-        log::Error("System sounds unavailable: {}", error.what());
-    }
+    // A package that cannot be read is logged by the shelf; the game goes on without it.
+    Ballers::LoadBundle();
+    systemSoundsOpen_ = Audio::LoadSystemBundle();
 }
 
 AudioClipRef CatalogShellAssets::GetAmbientClip(std::string_view name) {

@@ -1,21 +1,12 @@
 #include "game/spawner/umpire_calls.h"
 
 #include "game/core/audio.h"
-#include "platform/assets/package_error.h"
 #include "platform/audio/sound_channel.h"
 #include "platform/log/log.h"
 
 namespace kovalt {
 
-void UmpireCalls::Open() {
-    try {
-        Audio::LoadUmpireBundle();
-        open_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("Umpire sounds unavailable: {}", e.what());
-        open_ = false;
-    }
-}
+void UmpireCalls::Open() { open_ = Audio::LoadUmpireBundle(); }
 
 void UmpireCalls::Close() {
     Audio::UnloadUmpireBundle();

@@ -1,6 +1,7 @@
 #include "game/webservice/battle_catalog.h"
 
 #include "game/webservice/record_json.h"
+#include "platform/base/instance_slot.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/errors.h"
 
@@ -27,13 +28,6 @@ static void VisitFields(Profile& battle, Visitor& visit) {
     visit("HomefieldSpriteID", battle.HomefieldSpriteID);
 }
 
-namespace {
-std::shared_ptr<BattleCatalog>& InstanceSlot() {
-    static std::shared_ptr<BattleCatalog> instance;
-    return instance;
-}
-}  // namespace
-
 BattleCatalog::BattleProfile::BattleProfile(const FriendCatalog::DisplayProfile& opponent) {
     auto player = PlayerProfile::Instance();
     if (!player) throw InvalidOperationError("BattleProfile needs a signed-in player");
@@ -55,14 +49,14 @@ std::optional<BattleCatalog::BattleProfile> BattleCatalog::BattleProfile::FromJs
 
 std::string BattleCatalog::BattleProfile::ToJson() const { return record_json::WriteRecord(*this); }
 
-std::shared_ptr<BattleCatalog> BattleCatalog::Instance() { return InstanceSlot(); }
+std::shared_ptr<BattleCatalog> BattleCatalog::Instance() { return InstanceSlot<BattleCatalog>::Get(); }
 
 std::shared_ptr<BattleCatalog> BattleCatalog::Initialize(BattleCatalog catalog) {
-    InstanceSlot() = std::make_shared<BattleCatalog>(std::move(catalog));
-    return InstanceSlot();
+    InstanceSlot<BattleCatalog>::Set(std::make_shared<BattleCatalog>(std::move(catalog)));
+    return InstanceSlot<BattleCatalog>::Get();
 }
 
-void BattleCatalog::ResetForTests() { InstanceSlot().reset(); }
+void BattleCatalog::ResetForTests() { InstanceSlot<BattleCatalog>::Reset(); }
 
 void BattleCatalog::RemoveBattle(std::int32_t id) {
     std::erase_if(Values, [id](const BattleProfile& battle) { return battle.Id == id; });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/webservice/profile_json.h"
+#include "platform/base/instance_slot.h"
 
 namespace kovalt {
 namespace {
@@ -26,10 +27,7 @@ void VisitFields(Profile& profile, Visitor& visit) {
     visit("TwentyTenVisionPowerCount", profile.TwentyTenVisionPowerCount);
 }
 
-std::shared_ptr<CareerProfile>& InstanceSlot() {
-    static std::shared_ptr<CareerProfile> instance;
-    return instance;
-}
+using Slot = InstanceSlot<CareerProfile>;
 
 std::unique_ptr<CareerProfile::UpdatedEvent>& EventSlot() {
     static auto event = std::make_unique<CareerProfile::UpdatedEvent>();
@@ -38,22 +36,16 @@ std::unique_ptr<CareerProfile::UpdatedEvent>& EventSlot() {
 
 }  // namespace
 
-std::shared_ptr<CareerProfile> CareerProfile::Create() {
-    auto profile = std::make_shared<CareerProfile>();
-    InstanceSlot() = profile;
-    return profile;
-}
+std::shared_ptr<CareerProfile> CareerProfile::Create() { return Slot::Create(); }
 
-std::shared_ptr<CareerProfile> CareerProfile::Instance() { return InstanceSlot(); }
+std::shared_ptr<CareerProfile> CareerProfile::Instance() { return Slot::Get(); }
 
-void CareerProfile::SetInstance(std::shared_ptr<CareerProfile> profile) {
-    InstanceSlot() = std::move(profile);
-}
+void CareerProfile::SetInstance(std::shared_ptr<CareerProfile> profile) { Slot::Set(std::move(profile)); }
 
 CareerProfile::UpdatedEvent& CareerProfile::OnProfileUpdated() { return *EventSlot(); }
 
 void CareerProfile::ResetForTests() {
-    InstanceSlot().reset();
+    Slot::Reset();
     EventSlot() = std::make_unique<UpdatedEvent>();
 }
 

@@ -36,7 +36,8 @@ public:
 
     using UpdatedEvent = Event<CareerProfile, CareerProfileUpdatedEventArgs>;
 
-    // A new profile with every field 0; it always becomes Instance.
+    // A new profile with every field 0; it becomes Instance only when there is
+    // none (a career reply replaces Instance through SetInstance).
     static std::shared_ptr<CareerProfile> Create();
     // Null until the first career reply.
     static std::shared_ptr<CareerProfile> Instance();

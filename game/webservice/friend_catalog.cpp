@@ -1,6 +1,7 @@
 #include "game/webservice/friend_catalog.h"
 
 #include "game/webservice/record_json.h"
+#include "platform/base/instance_slot.h"
 
 namespace kovalt {
 
@@ -11,25 +12,18 @@ static void VisitFields(Profile& profile, Visitor& visit) {
     visit("SelectedBallerId", profile.SelectedBallerId);
 }
 
-namespace {
-std::shared_ptr<FriendCatalog>& InstanceSlot() {
-    static std::shared_ptr<FriendCatalog> instance;
-    return instance;
-}
-}  // namespace
-
-std::shared_ptr<FriendCatalog> FriendCatalog::Instance() { return InstanceSlot(); }
+std::shared_ptr<FriendCatalog> FriendCatalog::Instance() { return InstanceSlot<FriendCatalog>::Get(); }
 
 std::shared_ptr<FriendCatalog> FriendCatalog::Initialize(FriendCatalog catalog) {
-    InstanceSlot() = std::make_shared<FriendCatalog>(std::move(catalog));
-    return InstanceSlot();
+    InstanceSlot<FriendCatalog>::Set(std::make_shared<FriendCatalog>(std::move(catalog)));
+    return InstanceSlot<FriendCatalog>::Get();
 }
 
 std::shared_ptr<FriendCatalog> FriendCatalog::Assign(FriendCatalog catalog) const {
     return Initialize(std::move(catalog));
 }
 
-void FriendCatalog::ResetForTests() { InstanceSlot().reset(); }
+void FriendCatalog::ResetForTests() { InstanceSlot<FriendCatalog>::Reset(); }
 
 void FriendCatalog::RemoveFriend(std::int32_t userId) {
     std::erase_if(Values, [userId](const DisplayProfile& friendProfile) { return friendProfile.Id == userId; });

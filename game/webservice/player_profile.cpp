@@ -6,6 +6,7 @@
 
 #include "game/core/active_ball_type.h"
 #include "game/webservice/profile_json.h"
+#include "platform/base/instance_slot.h"
 
 namespace kovalt {
 namespace {
@@ -72,20 +73,12 @@ void VisitFields(Profile& profile, Visitor& visit) {
     for (const auto& flag : kBallerFlags) visit(flag.field, profile.*flag.member);
 }
 
-std::shared_ptr<PlayerProfile>& InstanceSlot() {
-    static std::shared_ptr<PlayerProfile> instance;
-    return instance;
-}
-
 // The texts and pictures below this room follow the signed-in player's ball type.
-BallType InstanceBallType() {
-    const auto& profile = InstanceSlot();
-    return profile ? profile->ActiveGameType : BallType::Unassigned;
-}
+using Slot = InstanceSlot<PlayerProfile>;
 
-void SetSlot(std::shared_ptr<PlayerProfile> profile) {
-    InstanceSlot() = std::move(profile);
-    SetActiveBallTypeReader(&InstanceBallType);
+BallType InstanceBallType() {
+    auto profile = Slot::Get();
+    return profile ? profile->ActiveGameType : BallType::Unassigned;
 }
 
 std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
@@ -96,21 +89,21 @@ std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
 }  // namespace
 
 std::shared_ptr<PlayerProfile> PlayerProfile::Create() {
-    auto profile = std::make_shared<PlayerProfile>();
-    if (!InstanceSlot()) SetSlot(profile);
-    return profile;
+    SetActiveBallTypeReader(&InstanceBallType);
+    return Slot::Create();
 }
 
-std::shared_ptr<PlayerProfile> PlayerProfile::Instance() { return InstanceSlot(); }
+std::shared_ptr<PlayerProfile> PlayerProfile::Instance() { return Slot::Get(); }
 
 void PlayerProfile::SetInstance(std::shared_ptr<PlayerProfile> profile) {
-    SetSlot(std::move(profile));
+    SetActiveBallTypeReader(&InstanceBallType);
+    Slot::Set(std::move(profile));
 }
 
 PlayerProfile::UpdatedEvent& PlayerProfile::OnProfileUpdated() { return *EventSlot(); }
 
 void PlayerProfile::ResetForTests() {
-    InstanceSlot().reset();
+    Slot::Reset();
     EventSlot() = std::make_unique<UpdatedEvent>();
 }
 

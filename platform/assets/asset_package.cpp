@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/package_error.h"
 #include "platform/assets/png_decoder.h"
 #include "platform/assets/wav_decoder.h"
 #include "platform/log/log.h"
@@ -15,13 +14,6 @@
 namespace kovalt {
 
 namespace {
-
-constexpr std::string_view SPRITE_PREFIX = "sprites/";
-constexpr std::string_view SPRITE_SUFFIX = ".png";
-constexpr std::string_view CLIP_PREFIX = "clips/";
-constexpr std::string_view CLIP_SUFFIX = ".wav";
-constexpr std::string_view ANIMATION_PREFIX = "animations/";
-constexpr std::string_view ANIMATION_SUFFIX = ".json";
 
 // Entries larger than this are treated as corrupt rather than read into memory.
 constexpr zip_uint64_t MAX_ENTRY_BYTES = 64u * 1024u * 1024u;
@@ -35,21 +27,26 @@ std::optional<std::string> AssetName(std::string_view entry, std::string_view pr
     return std::string(entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size()));
 }
 
-struct Index {
+// One kind of asset: the archive entries "<prefix><name><suffix>" by name, in
+// package order, and what was decoded (or failed to decode) so far.
+template <typename Asset>
+struct AssetKind {
+    AssetKind(std::string_view prefix, std::string_view suffix) : prefix(prefix), suffix(suffix) {}
+
+    std::string_view prefix;
+    std::string_view suffix;
     std::vector<std::string> names;
     std::map<std::string, zip_uint64_t, std::less<>> entries;
-
-    void Add(std::string name, zip_uint64_t entry)
-    {
-        if (entries.emplace(name, entry).second)
-            names.push_back(std::move(name));
-    }
-};
-
-template <typename Asset>
-struct Cache {
     std::map<std::string, std::shared_ptr<const Asset>, std::less<>> decoded;
     std::set<std::string, std::less<>> failed;
+
+    // Takes the entry when its name has this kind's prefix and suffix.
+    void Take(std::string_view entryName, zip_uint64_t entry)
+    {
+        auto name = AssetName(entryName, prefix, suffix);
+        if (name && entries.emplace(*name, entry).second)
+            names.push_back(std::move(*name));
+    }
 };
 
 }  // namespace
@@ -57,22 +54,40 @@ struct Cache {
 struct AssetPackage::Impl {
     std::filesystem::path file;
     zip_t* archive = nullptr;
-    Index sprites;
-    Index clips;
-    Index animations;
+    AssetKind<Sprite> sprites{"sprites/", ".png"};
+    AssetKind<AudioClip> clips{"clips/", ".wav"};
+    AssetKind<PitchAnimation> animations{"animations/", ".json"};
     std::map<std::string, zip_uint64_t, std::less<>> allEntries;
-    Cache<Sprite> spriteCache;
-    Cache<AudioClip> clipCache;
-    Cache<PitchAnimation> animationCache;
 
     ~Impl()
     {
         // Assets go first, so nothing outlives the archive it came from.
-        spriteCache.decoded.clear();
-        clipCache.decoded.clear();
-        animationCache.decoded.clear();
+        sprites.decoded.clear();
+        clips.decoded.clear();
+        animations.decoded.clear();
         if (archive != nullptr)
             zip_discard(archive);
+    }
+
+    // The one path of every lookup: the cached asset, else the entry decoded
+    // once (a failure is logged once and then looks like a missing asset).
+    template <typename Asset, typename Decode>
+    std::shared_ptr<const Asset> Load(AssetKind<Asset>& kind, std::string_view name, Decode decode)
+    {
+        if (auto it = kind.decoded.find(name); it != kind.decoded.end())
+            return it->second;
+        auto entry = kind.entries.find(name);
+        if (entry == kind.entries.end() || kind.failed.contains(name))
+            return nullptr;
+        std::string error;
+        std::shared_ptr<const Asset> asset = (this->*decode)(entry->second, std::string(name), error);
+        if (!asset) {
+            Warn(name, error);
+            kind.failed.emplace(name);
+            return nullptr;
+        }
+        kind.decoded.emplace(std::string(name), asset);
+        return asset;
     }
 
     std::optional<std::vector<std::uint8_t>> ReadEntry(zip_uint64_t entry, std::string& error)
@@ -131,44 +146,15 @@ struct AssetPackage::Impl {
         return std::make_shared<const Sprite>(std::move(*sprite));
     }
 
-    std::shared_ptr<const Sprite> LoadSprite(std::string_view name)
+    std::shared_ptr<const AudioClip> DecodeClipEntry(zip_uint64_t entry, const std::string& name, std::string& error)
     {
-        if (auto it = spriteCache.decoded.find(name); it != spriteCache.decoded.end())
-            return it->second;
-        auto entry = sprites.entries.find(name);
-        if (entry == sprites.entries.end() || spriteCache.failed.contains(name))
+        auto bytes = ReadEntry(entry, error);
+        if (!bytes)
             return nullptr;
-        std::string error;
-        auto sprite = DecodeSpriteEntry(entry->second, std::string(name), error);
-        if (!sprite) {
-            Warn(name, error);
-            spriteCache.failed.emplace(name);
+        auto clip = DecodeWav(*bytes, name, error);
+        if (!clip)
             return nullptr;
-        }
-        spriteCache.decoded.emplace(std::string(name), sprite);
-        return sprite;
-    }
-
-    std::shared_ptr<const AudioClip> LoadClip(std::string_view name)
-    {
-        if (auto it = clipCache.decoded.find(name); it != clipCache.decoded.end())
-            return it->second;
-        auto entry = clips.entries.find(name);
-        if (entry == clips.entries.end() || clipCache.failed.contains(name))
-            return nullptr;
-        std::string error;
-        std::shared_ptr<const AudioClip> clip;
-        if (auto bytes = ReadEntry(entry->second, error)) {
-            if (auto decoded = DecodeWav(*bytes, std::string(name), error))
-                clip = std::make_shared<const AudioClip>(std::move(*decoded));
-        }
-        if (!clip) {
-            Warn(name, error);
-            clipCache.failed.emplace(name);
-            return nullptr;
-        }
-        clipCache.decoded.emplace(std::string(name), clip);
-        return clip;
+        return std::make_shared<const AudioClip>(std::move(*clip));
     }
 
     std::shared_ptr<const PitchAnimation> DecodeAnimation(zip_uint64_t entry, const std::string& name, std::string& error)
@@ -217,34 +203,19 @@ struct AssetPackage::Impl {
         return animation;
     }
 
-    std::shared_ptr<const PitchAnimation> LoadAnimation(std::string_view name)
-    {
-        if (auto it = animationCache.decoded.find(name); it != animationCache.decoded.end())
-            return it->second;
-        auto entry = animations.entries.find(name);
-        if (entry == animations.entries.end() || animationCache.failed.contains(name))
-            return nullptr;
-        std::string error;
-        auto animation = DecodeAnimation(entry->second, std::string(name), error);
-        if (!animation) {
-            Warn(name, error);
-            animationCache.failed.emplace(name);
-            return nullptr;
-        }
-        animationCache.decoded.emplace(std::string(name), animation);
-        return animation;
-    }
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view name) { return Load(sprites, name, &Impl::DecodeSpriteEntry); }
 };
 
 AssetPackage::AssetPackage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 AssetPackage::~AssetPackage() = default;
 
-std::unique_ptr<AssetPackage> AssetPackage::Open(const std::filesystem::path& file)
+AssetPackage::Opened AssetPackage::Open(const std::filesystem::path& file)
 {
+    auto failed = [&](const std::string& why) { return Opened{nullptr, "Asset package " + file.string() + " " + why}; };
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        throw PackageError("Asset package " + file.string() + " not found");
+        return failed("not found");
     int code = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (archive == nullptr) {
@@ -252,7 +223,7 @@ std::unique_ptr<AssetPackage> AssetPackage::Open(const std::filesystem::path& fi
         zip_error_init_with_code(&error, code);
         const std::string reason = zip_error_strerror(&error);
         zip_error_fini(&error);
-        throw PackageError("Asset package " + file.string() + " is corrupt or truncated: " + reason);
+        return failed("is corrupt or truncated: " + reason);
     }
     auto impl = std::make_unique<Impl>();
     impl->file = file;
@@ -262,26 +233,26 @@ std::unique_ptr<AssetPackage> AssetPackage::Open(const std::filesystem::path& fi
         const auto entry = static_cast<zip_uint64_t>(i);
         const char* raw = zip_get_name(archive, entry, ZIP_FL_ENC_GUESS);
         if (raw == nullptr)
-            throw PackageError("Asset package " + file.string() + " has an unreadable entry name");
+            return failed("has an unreadable entry name");
         const std::string_view name = raw;
         impl->allEntries.emplace(std::string(name), entry);
-        if (auto sprite = AssetName(name, SPRITE_PREFIX, SPRITE_SUFFIX))
-            impl->sprites.Add(std::move(*sprite), entry);
-        else if (auto clip = AssetName(name, CLIP_PREFIX, CLIP_SUFFIX))
-            impl->clips.Add(std::move(*clip), entry);
-        else if (auto animation = AssetName(name, ANIMATION_PREFIX, ANIMATION_SUFFIX))
-            impl->animations.Add(std::move(*animation), entry);
+        impl->sprites.Take(name, entry);
+        impl->clips.Take(name, entry);
+        impl->animations.Take(name, entry);
     }
-    return std::unique_ptr<AssetPackage>(new AssetPackage(std::move(impl)));
+    return Opened{std::unique_ptr<AssetPackage>(new AssetPackage(std::move(impl))), {}};
 }
 
 const std::filesystem::path& AssetPackage::File() const { return impl_->file; }
 
 SpriteHandle AssetPackage::GetSprite(std::string_view name) { return impl_->LoadSprite(name); }
 
-AudioClipHandle AssetPackage::GetClip(std::string_view name) { return impl_->LoadClip(name); }
+AudioClipHandle AssetPackage::GetClip(std::string_view name) { return impl_->Load(impl_->clips, name, &Impl::DecodeClipEntry); }
 
-PitchAnimationHandle AssetPackage::GetAnimation(std::string_view name) { return impl_->LoadAnimation(name); }
+PitchAnimationHandle AssetPackage::GetAnimation(std::string_view name)
+{
+    return impl_->Load(impl_->animations, name, &Impl::DecodeAnimation);
+}
 
 std::vector<SpriteHandle> AssetPackage::GetAllSprites()
 {
@@ -302,8 +273,7 @@ std::vector<std::string> AssetPackage::AnimationNames() const { return impl_->an
 
 std::size_t AssetPackage::DecodedCount() const
 {
-    return impl_->spriteCache.decoded.size() + impl_->clipCache.decoded.size() +
-           impl_->animationCache.decoded.size();
+    return impl_->sprites.decoded.size() + impl_->clips.decoded.size() + impl_->animations.decoded.size();
 }
 
 }  // namespace kovalt

@@ -19,12 +19,17 @@ namespace kovalt {
 // every decoded asset and hands out weak handles, so closing it (or destroying it)
 // leaves whatever showed an asset showing nothing.
 //
-// A file that is missing, truncated or not a zip archive fails Open with a
-// PackageError naming the file. An asset whose bytes turn out to be corrupt is
+// A file that is missing, truncated or not a zip archive opens no package, and
+// Open says why, naming the file. An asset whose bytes turn out to be corrupt is
 // logged as a warning naming file and asset, and looks like a missing asset.
 class AssetPackage {
 public:
-    static std::unique_ptr<AssetPackage> Open(const std::filesystem::path& file);
+    struct Opened {
+        std::unique_ptr<AssetPackage> package;  // null when the file is not a package
+        std::string error;                      // why not, naming the file
+        explicit operator bool() const { return package != nullptr; }
+    };
+    static Opened Open(const std::filesystem::path& file);
 
     AssetPackage(const AssetPackage&) = delete;
     AssetPackage& operator=(const AssetPackage&) = delete;

@@ -4,7 +4,6 @@
 
 #include "platform/assets/asset_package.h"
 #include "platform/assets/data_directory.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 
 namespace kovalt {
@@ -21,11 +20,10 @@ AssetPackage* OpenPackage()
 {
     auto& package = Package();
     if (!package) {
-        try {
-            package = AssetPackage::Open(DataDirectory::Resolve({"resources"}));
-        } catch (const PackageError& error) {
-            log::Error("Built-in resources unavailable: {}", error.what());
-        }
+        auto opened = AssetPackage::Open(DataDirectory::Resolve({"resources"}));
+        if (!opened)
+            log::Error("Built-in resources unavailable: {}", opened.error);
+        package = std::move(opened.package);
     }
     return package.get();
 }

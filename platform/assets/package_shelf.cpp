@@ -2,6 +2,7 @@
 
 #include "platform/assets/data_directory.h"
 #include "platform/base/errors.h"
+#include "platform/log/log.h"
 
 namespace kovalt {
 
@@ -14,10 +15,16 @@ namespace {
 
 }  // namespace
 
-void PackageShelf::Open(const std::string& key, std::initializer_list<std::string_view> path)
+bool PackageShelf::Open(const std::string& key, std::initializer_list<std::string_view> path)
 {
-    auto package = AssetPackage::Open(DataDirectory::Resolve(path));
-    packages_[key] = std::move(package);
+    auto opened = AssetPackage::Open(DataDirectory::Resolve(path));
+    if (!opened) {
+        // The data directory comes with the game: a package missing from it is a broken install.
+        log::Error("{}", opened.error);
+        return false;
+    }
+    packages_[key] = std::move(opened.package);
+    return true;
 }
 
 void PackageShelf::Close(std::string_view key)

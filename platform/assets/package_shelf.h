@@ -15,8 +15,18 @@ namespace kovalt {
 // the package. Asking for a key that is not open is a KeyNotFoundError.
 class PackageShelf {
 public:
-    // Opens the package at the data directory path; a PackageError leaves the shelf as it was.
-    void Open(const std::string& key, std::initializer_list<std::string_view> path);
+    // The shelf of one catalog class, created empty on its first use.
+    template <typename Catalog>
+    static PackageShelf& Of()
+    {
+        static PackageShelf shelf;
+        return shelf;
+    }
+
+    // Opens the package at the data directory path. A file that is not a
+    // package is logged as an error naming it, leaves the shelf as it was and
+    // gives false.
+    bool Open(const std::string& key, std::initializer_list<std::string_view> path);
     // The package must be open.
     void Close(std::string_view key);
     // Does nothing when the key is not open.

@@ -18,7 +18,7 @@
 #include "game/core/ui_stats.h"
 #include "game/webservice/player_profile.h"
 #include "platform/assets/data_directory.h"
-#include "platform/assets/package_error.h"
+#include "platform/log/log.h"
 #include "platform/base/errors.h"
 #include "platform/scene/scene.h"
 
@@ -199,7 +199,7 @@ TEST_F(AssetCatalogTest, EveryPitchAnimationLoopsItsBallAndUnassignedComesFromTh
     EXPECT_TRUE(Animations::GetPitch(PitchKey::Max).expired());
     EXPECT_THROW(Animations::GetPitch(PitchKey::Unassigned), KeyNotFoundError);
     EXPECT_THROW(Animations::UnloadPitchBundle(), KeyNotFoundError);
-    EXPECT_THROW(Animations::LoadPitchBundle(BallType::Unassigned), PackageError);
+    EXPECT_FALSE(Animations::LoadPitchBundle(BallType::Unassigned));
 }
 
 TEST_F(AssetCatalogTest, BackgroundsFollowTheBallTypeAndTheExactIds)
@@ -289,12 +289,10 @@ TEST_F(AssetCatalogTest, UnloadingDestroysWhatWasTakenAndLookupsNeedTheirPackage
 TEST_F(AssetCatalogTest, AMissingPackageFileIsAClearError)
 {
     DataDirectory::SetRoot(KOVALT_TEST_DATA_DIR "/no-such-dir");
-    try {
-        Ballers::LoadBundle();
-        FAIL();
-    } catch (const PackageError& error) {
-        EXPECT_NE(std::string(error.what()).find("ballers"), std::string::npos) << error.what();
-    }
+    log::ClearRecentLines();
+    EXPECT_FALSE(Ballers::LoadBundle());
+    ASSERT_FALSE(log::RecentLines().empty());
+    EXPECT_NE(log::RecentLines()[0].text.find("ballers"), std::string::npos) << log::RecentLines()[0].text;
 }
 
 TEST(BallTest, HydrateShowsTheModelOfTheBallType)

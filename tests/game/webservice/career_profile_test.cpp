@@ -33,12 +33,13 @@ private:
     Subscription subscription_;
 };
 
-TEST_F(CareerProfileTest, EveryCreatedProfileBecomesInstanceWithZeroFields) {
+TEST_F(CareerProfileTest, TheFirstCreatedProfileBecomesInstanceWithZeroFields) {
     EXPECT_EQ(CareerProfile::Instance(), nullptr);
     auto first = CareerProfile::Create();
     EXPECT_EQ(CareerProfile::Instance(), first);
     auto second = CareerProfile::Create();
-    EXPECT_EQ(CareerProfile::Instance(), second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(CareerProfile::Instance(), first);
     EXPECT_EQ(second->CurrentLevel, BattingLevel::LittleLeague);
     EXPECT_EQ(second->HighestLevel, BattingLevel::LittleLeague);
     EXPECT_EQ(second->TwentyTenVisionPowerCount, 0);

@@ -4,7 +4,6 @@
 
 #include <fstream>
 
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 #include "tests/platform/assets/package_fixture.h"
 
@@ -40,7 +39,7 @@ protected:
 
 TEST_F(AssetPackageTest, OpeningReadsTheIndexOnlyAndListsNamesInPackageOrder)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     EXPECT_EQ(package->DecodedCount(), 0u);
     EXPECT_EQ(package->SpriteNames(), (std::vector<std::string>{"zeta", "alpha", "broken"}));
     EXPECT_EQ(package->ClipNames(), (std::vector<std::string>{"call"}));
@@ -49,7 +48,7 @@ TEST_F(AssetPackageTest, OpeningReadsTheIndexOnlyAndListsNamesInPackageOrder)
 
 TEST_F(AssetPackageTest, AnAssetDecodesOnFirstLookupAndIsCached)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     auto first = package->GetSprite("alpha").lock();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name, "alpha");
@@ -70,7 +69,7 @@ TEST_F(AssetPackageTest, AnAssetDecodesOnFirstLookupAndIsCached)
 
 TEST_F(AssetPackageTest, MissingNamesAndOtherKindsFindNothing)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     EXPECT_TRUE(package->GetSprite("nope").expired());
     EXPECT_TRUE(package->GetSprite("call").expired());
     EXPECT_TRUE(package->GetClip("alpha").expired());
@@ -79,7 +78,7 @@ TEST_F(AssetPackageTest, MissingNamesAndOtherKindsFindNothing)
 
 TEST_F(AssetPackageTest, ListingReturnsEveryReadablePictureInPackageOrder)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     std::vector<std::string> names;
     for (const auto& sprite : package->GetAllSprites())
         names.push_back(sprite.lock()->name);
@@ -88,7 +87,7 @@ TEST_F(AssetPackageTest, ListingReturnsEveryReadablePictureInPackageOrder)
 
 TEST_F(AssetPackageTest, AnimationFramesFollowTheManifestAndShareHeldPoses)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     auto spin = package->GetAnimation("spin").lock();
     ASSERT_TRUE(spin);
     EXPECT_FLOAT_EQ(spin->frameRate, 24.0f);
@@ -100,7 +99,7 @@ TEST_F(AssetPackageTest, AnimationFramesFollowTheManifestAndShareHeldPoses)
 
 TEST_F(AssetPackageTest, ClosingThePackageLeavesEveryHandleEmpty)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     SpriteHandle sprite = package->GetSprite("zeta");
     PitchAnimationHandle spin = package->GetAnimation("spin");
     AudioClipHandle clip = package->GetClip("call");
@@ -113,7 +112,7 @@ TEST_F(AssetPackageTest, ClosingThePackageLeavesEveryHandleEmpty)
 
 TEST_F(AssetPackageTest, ACorruptAssetIsLoggedWithTheFileAndFindsNothing)
 {
-    auto package = AssetPackage::Open(file);
+    auto package = AssetPackage::Open(file).package;
     log::ClearRecentLines();
     EXPECT_TRUE(package->GetSprite("broken").expired());
     EXPECT_TRUE(package->GetAnimation("hole").expired());
@@ -140,12 +139,10 @@ TEST_F(AssetPackageTest, MissingTruncatedOrForeignFilesFailNamingTheFile)
     std::ofstream(empty, std::ios::binary) << "";
 
     for (const auto& bad : {fixture.dir / "absent", truncated, foreign, empty}) {
-        try {
-            AssetPackage::Open(bad);
-            ADD_FAILURE() << "opened " << bad;
-        } catch (const PackageError& error) {
-            EXPECT_NE(std::string(error.what()).find(bad.string()), std::string::npos) << error.what();
-        }
+        auto opened = AssetPackage::Open(bad);
+        EXPECT_FALSE(opened) << "opened " << bad;
+        EXPECT_FALSE(opened.package);
+        EXPECT_NE(opened.error.find(bad.string()), std::string::npos) << opened.error;
     }
 }
 
@@ -161,7 +158,7 @@ TEST_F(AssetPackageTest, AFlippedByteInsideAnEntryIsCaughtByItsChecksum)
     bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
     const auto damaged = fixture.dir / "damaged";
     std::ofstream(damaged, std::ios::binary) << bytes;
-    auto package = AssetPackage::Open(damaged);
+    auto package = AssetPackage::Open(damaged).package;
     EXPECT_TRUE(package->GetSprite("zeta").expired());
     EXPECT_FALSE(package->GetSprite("alpha").expired());
 }

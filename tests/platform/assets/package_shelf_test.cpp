@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/data_directory.h"
-#include "platform/assets/package_error.h"
+#include "platform/log/log.h"
 #include "platform/base/errors.h"
 #include "tests/platform/assets/package_fixture.h"
 
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(PackageShelfTest, OpensPackagesByDataDirectoryPath)
 {
-    shelf.Open("KEY", {"ui", "first"});
+    ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     EXPECT_TRUE(shelf.IsOpen("KEY"));
     EXPECT_EQ(shelf.Get("KEY").File(), fixture.dir / "ui" / "first");
     EXPECT_FALSE(shelf.Get("KEY").GetSprite("one").expired());
@@ -42,24 +42,28 @@ TEST_F(PackageShelfTest, AKeyThatIsNotOpenIsAMissingKey)
 
 TEST_F(PackageShelfTest, OpeningAgainReplacesAndClosesTheEarlierPackage)
 {
-    shelf.Open("KEY", {"ui", "first"});
+    ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
-    shelf.Open("KEY", {"ui", "second"});
+    ASSERT_TRUE(shelf.Open("KEY", {"ui", "second"}));
     EXPECT_TRUE(one.expired());
     EXPECT_FALSE(shelf.Get("KEY").GetSprite("two").expired());
 }
 
 TEST_F(PackageShelfTest, AFailedOpenLeavesTheEarlierPackageInPlace)
 {
-    shelf.Open("KEY", {"ui", "first"});
+    ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
-    EXPECT_THROW(shelf.Open("KEY", {"ui", "missing"}), PackageError);
+    log::ClearRecentLines();
+    EXPECT_FALSE(shelf.Open("KEY", {"ui", "missing"}));
     EXPECT_FALSE(one.expired());
+    ASSERT_EQ(log::RecentLines().size(), 1u);
+    EXPECT_EQ(log::RecentLines()[0].level, log::Level::Error);
+    EXPECT_NE(log::RecentLines()[0].text.find((fixture.dir / "ui" / "missing").string()), std::string::npos);
 }
 
 TEST_F(PackageShelfTest, ClosingDestroysWhatWasTaken)
 {
-    shelf.Open("KEY", {"ui", "first"});
+    ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
     shelf.Close("KEY");
     EXPECT_TRUE(one.expired());

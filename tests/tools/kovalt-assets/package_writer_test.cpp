@@ -52,7 +52,7 @@ TEST_F(PackageWriterTest, TheGamesReaderFindsEveryAsset)
 {
     const auto size = WritePackage(root, Sample());
     EXPECT_EQ(size, std::filesystem::file_size(root / "ui" / "sample"));
-    auto package = kovalt::AssetPackage::Open(root / "ui" / "sample");
+    auto package = kovalt::AssetPackage::Open(root / "ui" / "sample").package;
     const auto red = package->GetSprite("red").lock();
     ASSERT_TRUE(red);
     EXPECT_EQ(red->width, 8);
