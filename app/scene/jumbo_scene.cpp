@@ -6,7 +6,6 @@
 #include "game/core/animations.h"
 #include "game/jumbo/countdown.h"
 #include "game/jumbo/jumbo_pictures.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 #include "platform/scene/button.h"
 #include "platform/scene/pitch_animator.h"
@@ -209,11 +208,7 @@ void BuildAd(SceneObject& views, const JumboSponsor& sponsor, JumboScene& out) {
 }  // namespace
 
 JumboScene BuildJumboScene(Scene& scene, const JumboSponsor& sponsor) {
-    try {
-        JumboPictures::LoadBundle();
-    } catch (const PackageError& e) {
-        log::Warning("Jumbo: the pictures are missing: {}", e.what());
-    }
+    JumboPictures::LoadBundle();  // without it the screens show plain panels
     JumboScene out;
     SceneObject& root = scene.Root();
     root.AddComponent<screen_parts::SceneArt>();

@@ -14,22 +14,15 @@ const std::string JumboPictures::STRIKE = "strike";
 const std::string JumboPictures::WIN = "win";
 const std::string JumboPictures::SPONSOR_CARD = "sponsor-card";
 
-namespace {
-PackageShelf& Shelf() {
-    static PackageShelf shelf;
-    return shelf;
-}
-}  // namespace
-
 std::string JumboPictures::AnswerFace(JumboPitchKey pitch) {
     std::string name = JumboPitchKeyName(pitch);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return "answer-" + name;
 }
 
-void JumboPictures::LoadBundle() { Shelf().Open(PACKAGE, {PACKAGE}); }
-void JumboPictures::UnloadBundle() { Shelf().CloseIfOpen(PACKAGE); }
-bool JumboPictures::IsOpen() { return Shelf().IsOpen(PACKAGE); }
-SpriteHandle JumboPictures::Get(const std::string& name) { return Shelf().Get(PACKAGE).GetSprite(name); }
+bool JumboPictures::LoadBundle() { return PackageShelf::Of<JumboPictures>().Open(PACKAGE, {PACKAGE}); }
+void JumboPictures::UnloadBundle() { PackageShelf::Of<JumboPictures>().CloseIfOpen(PACKAGE); }
+bool JumboPictures::IsOpen() { return PackageShelf::Of<JumboPictures>().IsOpen(PACKAGE); }
+SpriteHandle JumboPictures::Get(const std::string& name) { return PackageShelf::Of<JumboPictures>().Get(PACKAGE).GetSprite(name); }
 
 }  // namespace kovalt::jumbo

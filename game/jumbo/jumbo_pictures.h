@@ -21,8 +21,8 @@ public:
     // "answer-" and the pitch in lower case, e.g. "answer-twoseamfb".
     static std::string AnswerFace(JumboPitchKey pitch);
 
-    // Throws PackageError when the package is missing or broken.
-    static void LoadBundle();
+    // False (and logged) when the package is missing or broken.
+    static bool LoadBundle();
     static void UnloadBundle();
     static bool IsOpen();
     // Empty when the package has no such picture (KeyNotFoundError when it is not open).

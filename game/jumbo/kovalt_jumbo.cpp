@@ -1,7 +1,6 @@
 #include "game/jumbo/kovalt_jumbo.h"
 
 #include "game/core/audio.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
@@ -27,20 +26,13 @@ void KovaltJumbo::Awake() {
 }
 
 void KovaltJumbo::OpenSounds() {
-    try {
-        Audio::LoadUmpireBundle();
-        umpireSoundsOpen_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("KovaltJumbo: no umpire calls: {}", e.what());
-    }
-    try {
-        Audio::LoadSystemBundle();
-        systemSoundsOpen_ = true;
+    // A package that cannot be read is logged by the shelf; the game goes on without its sounds.
+    umpireSoundsOpen_ = Audio::LoadUmpireBundle();
+    systemSoundsOpen_ = Audio::LoadSystemBundle();
+    if (systemSoundsOpen_) {
         BackgroundSource.SetClip(Audio::GetAmbientClip(Audio::CHATTER).lock());
         BackgroundSource.loop = true;
         BackgroundSource.Play();
-    } catch (const PackageError& e) {
-        log::Warning("KovaltJumbo: no crowd sound: {}", e.what());
     }
 }
 
