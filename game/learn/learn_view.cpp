@@ -11,7 +11,6 @@
 #include "game/core/ui_pvp.h"
 #include "game/shell/kovalt_mobile.h"
 #include "game/webservice/player_profile.h"
-#include "platform/assets/package_error.h"
 #include "platform/base/errors.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -102,21 +101,11 @@ void LearnView::OnDeactivate() {
 }
 
 void LearnView::OpenPackages(BallType ballType) {
-    try {
-        UI::LoadPVPBundle();
-        pvpOpen_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("Learn mode shows no pitch icons: {}", e.what());
-        pvpOpen_ = false;
-    }
+    // A package that cannot be read is logged by the shelf; learn mode goes on without it.
+    pvpOpen_ = UI::LoadPVPBundle();
     pitchesOpen_ = false;
     if (ballType != BallType::Baseball && ballType != BallType::Softball) return;
-    try {
-        Animations::LoadPitchBundle(ballType);
-        pitchesOpen_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("Learn mode's pitch package is missing: {}", e.what());
-    }
+    pitchesOpen_ = Animations::LoadPitchBundle(ballType);
 }
 
 void LearnView::ClosePackages() {
