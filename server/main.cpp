@@ -43,6 +43,8 @@ int main(int argc, char** argv)
                         service.certificateFile().c_str());
         std::printf("kovalt-server: listening on https://%s:%d (certificate %s)\n", config.listenHost.c_str(), service.port(),
                     service.certificateFile().c_str());
+        if (service.metricsPort() >= 0)
+            std::printf("kovalt-server: metrics on http://%s:%d/metrics\n", config.metricsHost.c_str(), service.metricsPort());
         std::fflush(stdout);
         std::thread waiter([&] {
             int signal = 0;

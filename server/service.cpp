@@ -41,12 +41,19 @@ struct Service::Impl {
         HttpsOptions options;
         options.certificateFile = certificate;
         options.keyFile = key;
+        options.ioThreads = config.ioThreads;
         options.threads = config.threads;
+        options.queueLimit = config.queueLimit;
+        options.limits = config.limits;
+        options.trustedProxies = config.trustedProxies;
+        options.reusePort = config.reusePort;
         options.logRequests = config.logRequests;
         options.rateLimitPerSecond = config.rateLimitPerSecond;
         options.rateLimitBurst = config.rateLimitBurst;
         server = std::make_unique<HttpsServer>(router, options);
         port = server->bind(config.listenHost, config.listenPort);
+        if (config.metricsPort >= 0)
+            metricsPort = server->bindMetrics(config.metricsHost, config.metricsPort);
     }
 
     std::unique_ptr<Database> database;
@@ -56,6 +63,7 @@ struct Service::Impl {
     bool created = false;
     std::unique_ptr<HttpsServer> server;
     int port = 0;
+    int metricsPort = -1;
 };
 
 Service::Service(const ServerConfig& config, const Clock& clock) : impl_(std::make_unique<Impl>(config, clock)) {}
@@ -65,6 +73,11 @@ Service::~Service() = default;
 int Service::port() const
 {
     return impl_->port;
+}
+
+int Service::metricsPort() const
+{
+    return impl_->metricsPort;
 }
 
 const std::string& Service::certificateFile() const
@@ -86,10 +99,6 @@ void Service::stop()
 {
     impl_->server->stop();
 }
-
-} // namespace kovalt::server
-
-namespace kovalt::server {
 
 bool Service::running() const
 {

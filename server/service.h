@@ -16,6 +16,7 @@ public:
     ~Service();
 
     int port() const;
+    int metricsPort() const; // -1 without --metrics-listen
     const std::string& certificateFile() const;
     bool createdCertificate() const;
 

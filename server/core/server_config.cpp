@@ -1,5 +1,7 @@
 #include "server/core/server_config.h"
 
+#include "server/http/client_address.h"
+
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -22,6 +24,21 @@ std::optional<std::int64_t> parseDateUtc(const std::string& text)
     if (!date.ok())
         return std::nullopt;
     return duration_cast<milliseconds>(sys_days(date).time_since_epoch()).count();
+}
+
+std::optional<std::pair<std::string, int>> parseHostPort(const std::string& text)
+{
+    auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0)
+        return std::nullopt;
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    static const std::regex digits(R"(\d{1,5})");
+    std::string port = text.substr(colon + 1);
+    if (!std::regex_match(port, digits) || std::stoi(port) > 65535)
+        return std::nullopt;
+    return std::pair {host, std::stoi(port)};
 }
 
 namespace {
@@ -53,6 +70,9 @@ ConfigResult parseServerConfig(int argc, char** argv)
     std::string seasonEnd = thisYear(1);
     std::int64_t stuckHalfSeconds = 30 * 60;
     bool quiet = false;
+    std::string metricsListen;
+    double idleSeconds = 75;
+    double headerSeconds = 10;
 
     CLI::App app {"kovalt-server: the game's web service (HTTPS, SQLite or PostgreSQL).\n"
                   "Every option can also be set by the environment variable shown."};
@@ -81,7 +101,26 @@ ConfigResult parseServerConfig(int argc, char** argv)
         ->envname("KOVALT_MIN_HIT_INTERVAL_MS")->capture_default_str();
     app.add_option("--stuck-half-timeout", stuckHalfSeconds, "seconds after which the server closes a half its batter left")
         ->envname("KOVALT_STUCK_HALF_TIMEOUT")->capture_default_str();
-    app.add_option("--threads", config.threads, "request threads")->envname("KOVALT_THREADS")->capture_default_str();
+    app.add_option("--threads", config.threads, "threads that run request handlers")->envname("KOVALT_THREADS")->capture_default_str();
+    app.add_option("--io-threads", config.ioThreads, "threads that serve connections, 0 for one per core")
+        ->envname("KOVALT_IO_THREADS")->capture_default_str();
+    app.add_option("--queue-limit", config.queueLimit, "requests waiting for a handler thread before new ones get 503")
+        ->envname("KOVALT_QUEUE_LIMIT")->capture_default_str();
+    app.add_option("--max-connections", config.limits.maxConnections, "open connections; more are closed at once")
+        ->envname("KOVALT_MAX_CONNECTIONS")->capture_default_str();
+    app.add_option("--idle-timeout", idleSeconds, "seconds a keep-alive connection may wait between requests")
+        ->envname("KOVALT_IDLE_TIMEOUT")->capture_default_str();
+    app.add_option("--request-timeout", headerSeconds,
+                   "seconds for the TLS handshake and a request's headers, and again for its body")
+        ->envname("KOVALT_REQUEST_TIMEOUT")->capture_default_str();
+    app.add_option("--metrics-listen", metricsListen, "address:port of a plain HTTP port for GET /metrics (default: none)")
+        ->envname("KOVALT_METRICS_LISTEN");
+    app.add_option("--trusted-proxy", config.trustedProxies,
+                   "address or network of a load balancer whose PROXY protocol header or X-Forwarded-For names the client "
+                   "(repeat for several)")
+        ->envname("KOVALT_TRUSTED_PROXY")->delimiter(',');
+    app.add_flag("--reuse-port", config.reusePort, "let several server processes listen on one port (SO_REUSEPORT)")
+        ->envname("KOVALT_REUSE_PORT");
     app.add_option("--db-connections", config.databaseConnections, "database connections")
         ->envname("KOVALT_DB_CONNECTIONS")->capture_default_str();
     std::string sqliteSync = "full";
@@ -103,19 +142,26 @@ ConfigResult parseServerConfig(int argc, char** argv)
         std::cerr << "kovalt-server: " << message << "\n";
         return ConfigResult {std::nullopt, 2};
     };
-    auto colon = listen.rfind(':');
-    if (colon == std::string::npos || colon == 0)
+    auto address = parseHostPort(listen);
+    if (!address)
         return fail("--listen needs address:port");
-    config.listenHost = listen.substr(0, colon);
-    if (config.listenHost.size() > 2 && config.listenHost.front() == '[' && config.listenHost.back() == ']')
-        config.listenHost = config.listenHost.substr(1, config.listenHost.size() - 2);
-    try {
-        config.listenPort = std::stoi(listen.substr(colon + 1));
-    } catch (const std::exception&) {
-        return fail("--listen needs a numeric port");
+    std::tie(config.listenHost, config.listenPort) = *address;
+    if (!metricsListen.empty()) {
+        auto metrics = parseHostPort(metricsListen);
+        if (!metrics)
+            return fail("--metrics-listen needs address:port");
+        std::tie(config.metricsHost, config.metricsPort) = *metrics;
     }
-    if (config.listenPort < 0 || config.listenPort > 65535)
-        return fail("--listen port out of range");
+    if (idleSeconds <= 0 || headerSeconds <= 0 || config.limits.maxConnections == 0 || config.queueLimit == 0)
+        return fail("--idle-timeout, --request-timeout, --max-connections and --queue-limit must be positive");
+    config.limits.idleTimeout = std::chrono::milliseconds(static_cast<std::int64_t>(idleSeconds * 1000));
+    config.limits.headerTimeout = std::chrono::milliseconds(static_cast<std::int64_t>(headerSeconds * 1000));
+    config.limits.bodyTimeout = config.limits.headerTimeout;
+    try {
+        TrustedProxies check(config.trustedProxies);
+    } catch (const std::invalid_argument& bad) {
+        return fail(std::string("--trusted-proxy: ") + bad.what());
+    }
     auto version = parseApiVersion(minimumVersion);
     if (!version)
         return fail("--min-client-version must read MAJOR.MINOR");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/service_settings.h"
+#include "server/http/http_limits.h"
 #include "server/storage/sqlite_database.h"
 
 #include <optional>
@@ -17,7 +18,15 @@ struct ServerConfig {
     std::string databaseUrl;  // default: sqlite:<data dir>/kovalt.db
     std::string certificateFile;
     std::string keyFile;
-    std::size_t threads = 64;
+    std::size_t ioThreads = 0; // 0: one per core
+    std::size_t threads = 64;  // handler threads
+    std::size_t queueLimit = 4096;
+    HttpLimits limits;
+    // Empty: no metrics port. Metrics are never served on the game's port.
+    std::string metricsHost;
+    int metricsPort = -1;
+    std::vector<std::string> trustedProxies;
+    bool reusePort = false;
     std::size_t databaseConnections = 16;
     SqliteSync sqliteSync = SqliteSync::Full;
     bool logRequests = true;
@@ -32,6 +41,9 @@ struct ConfigResult {
 };
 
 ConfigResult parseServerConfig(int argc, char** argv);
+
+// Parses "host:port" or "[v6]:port" (port 0 to 65535).
+std::optional<std::pair<std::string, int>> parseHostPort(const std::string& text);
 
 // Parses "YYYY-MM-DD" as midnight UTC, in milliseconds since the epoch.
 std::optional<std::int64_t> parseDateUtc(const std::string& text);

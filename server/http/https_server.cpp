@@ -1,150 +1,132 @@
 #include "server/http/https_server.h"
 
-#include <httplib.h>
-#include <spdlog/spdlog.h>
+#include "server/http/http_listener.h"
+#include "server/http/request_dispatcher.h"
+
+#include <boost/asio/ssl/context.hpp>
+#include <openssl/ssl.h>
 
 #include <atomic>
-#include <chrono>
+#include <optional>
 #include <stdexcept>
-#include <thread>
-#include <sys/socket.h>
 
 namespace kovalt::server {
 
 namespace {
 
-std::int64_t wallMs()
+std::unique_ptr<boost::asio::ssl::context> makeTlsContext(const HttpsOptions& options)
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    namespace ssl = boost::asio::ssl;
+    auto context = std::make_unique<ssl::context>(ssl::context::tls_server);
+    context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                         ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+    boost::system::error_code ec;
+    context->use_certificate_chain_file(options.certificateFile, ec);
+    if (!ec)
+        context->use_private_key_file(options.keyFile, ssl::context::pem, ec);
+    if (ec)
+        throw std::runtime_error("cannot load the TLS certificate or key: " + ec.message());
+    // An idle connection gives its TLS read and write buffers back until it has something to say.
+    SSL_CTX_set_mode(context->native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    return context;
 }
 
 } // namespace
 
 struct HttpsServer::Impl {
     Impl(const Router& router, HttpsOptions options)
-        : router(router), options(std::move(options)), server(this->options.certificateFile.c_str(), this->options.keyFile.c_str()),
-          metrics([&] {
-              std::vector<std::string> paths;
-              for (std::size_t i = 0; i < router.size(); ++i)
-                  paths.push_back(router.pathAt(i));
-              paths.push_back("/health");
-              paths.push_back("/metrics");
-              return paths;
-          }()),
-          limiter(this->options.rateLimitPerSecond, this->options.rateLimitBurst)
+        : options(std::move(options)), metrics(meteredPaths(router)),
+          dispatcher(router, metrics, this->options.rateLimitPerSecond, this->options.rateLimitBurst, this->options.logRequests),
+          tls(makeTlsContext(this->options)), pool(this->options.threads, this->options.queueLimit), io(this->options.ioThreads)
     {
+        ConnectionSetup game;
+        game.limits = this->options.limits;
+        game.respond = [this](const IncomingRequest& request) { return dispatcher.answer(request); };
+        game.pool = &pool;
+        game.countUndispatched = [this](const std::string& path, int status, std::int64_t micros) {
+            dispatcher.count(path, status, micros);
+        };
+        game.proxies = TrustedProxies(this->options.trustedProxies);
+        game.tls = tls.get();
+        gameListener.emplace(io, std::move(game));
     }
 
-    void answer(const httplib::Request& request, httplib::Response& response, bool post)
+    Reply answerMetrics(const IncomingRequest& request) const
     {
-        auto started = std::chrono::steady_clock::now();
-        std::size_t index = router.indexOf(request.path);
-        if (index == router.size())
-            index = router.size() + 2; // counted as "unknown"
-        Reply reply;
-        if (!limiter.allow(request.remote_addr, wallMs())) {
-            reply = Reply::withStatus(429, "too many requests");
-        } else if (request.path == "/health") {
-            index = router.size();
-            reply = Reply::text("ok");
-        } else if (request.path == "/metrics" && !post) {
-            index = router.size() + 1;
-            reply = {200, metrics.render(), "text/plain; version=0.0.4"};
-        } else if (!post) {
-            reply = Reply::withStatus(router.knows(request.path) ? 405 : 404, "use POST");
-        } else {
-            reply = router.dispatch(request.path, request.body, request.remote_addr);
-        }
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
-        auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        metrics.record(index, reply.status, micros);
-        // Only the path, never the body: the body holds the login key.
-        if (options.logRequests)
-            spdlog::info("{} {} {} {:.3f}ms", request.method, request.path, reply.status, static_cast<double>(micros) / 1000.0);
+        if (request.path == "/metrics" && !request.post)
+            return {200, metrics.render(), "text/plain; version=0.0.4"};
+        if (request.path == "/health")
+            return Reply::text("ok");
+        return Reply::withStatus(404, "only GET /metrics here");
     }
 
-    const Router& router;
     HttpsOptions options;
-    httplib::SSLServer server;
     Metrics metrics;
-    RateLimiter limiter;
-    int listenSocket = -1;
-    // The library forgets a stop that comes before its accept loop runs; these
-    // make such a stop either keep run() from serving or wait until it serves.
-    std::atomic<bool> stopRequested {false};
-    std::atomic<bool> runStarted {false};
-    std::atomic<bool> runReturned {false};
+    RequestDispatcher dispatcher;
+    std::unique_ptr<boost::asio::ssl::context> tls;
+    WorkerPool pool;
+    IoThreads io;
+    std::optional<HttpListener> gameListener;
+    std::optional<HttpListener> metricsListener;
+    std::atomic<bool> running {false};
 };
 
-HttpsServer::HttpsServer(const Router& router, HttpsOptions options)
-    : impl_(std::make_unique<Impl>(router, std::move(options)))
-{
-    if (!impl_->server.is_valid())
-        throw std::runtime_error("cannot load the TLS certificate or key");
-    auto& server = impl_->server;
-    std::size_t threads = impl_->options.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // Without no-delay, delayed ACKs hold small replies back for tens of milliseconds.
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(100000);
-    // An idle keep-alive connection notices a stop only when this runs out, so it bounds the drain.
-    server.set_keep_alive_timeout(5);
-    server.set_read_timeout(10);
-    server.set_write_timeout(10);
-    server.set_payload_max_length(impl_->options.maxBodyBytes);
-    server.set_socket_options([impl = impl_.get()](int socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        impl->listenSocket = socket;
-    });
-    server.Post(R"(/.*)", [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        impl->answer(request, response, true);
-    });
-    server.Get(R"(/.*)", [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-        impl->answer(request, response, false);
-    });
-}
+HttpsServer::HttpsServer(const Router& router, HttpsOptions options) : impl_(std::make_unique<Impl>(router, std::move(options))) {}
 
 HttpsServer::~HttpsServer() = default;
 
 int HttpsServer::bind(const std::string& host, int port)
 {
-    int bound = port == 0 ? impl_->server.bind_to_any_port(host) : (impl_->server.bind_to_port(host, port) ? port : -1);
-    if (bound < 0)
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
-    // The library listens with a backlog of 5; a second listen() raises it.
-    if (impl_->listenSocket >= 0)
-        ::listen(impl_->listenSocket, SOMAXCONN);
-    return bound;
+    return impl_->gameListener->bind(host, port, impl_->options.reusePort);
+}
+
+int HttpsServer::bindMetrics(const std::string& host, int port)
+{
+    ConnectionSetup setup;
+    setup.limits = impl_->options.limits;
+    setup.limits.maxConnections = 64;
+    setup.respond = [impl = impl_.get()](const IncomingRequest& request) { return impl->answerMetrics(request); };
+    setup.countUndispatched = [](const std::string&, int, std::int64_t) {};
+    impl_->metricsListener.emplace(impl_->io, std::move(setup));
+    return impl_->metricsListener->bind(host, port, false);
 }
 
 void HttpsServer::run()
 {
-    impl_->runStarted = true;
-    if (!impl_->stopRequested)
-        impl_->server.listen_after_bind();
-    impl_->runReturned = true;
+    impl_->gameListener->start();
+    if (impl_->metricsListener)
+        impl_->metricsListener->start();
+    impl_->running = true;
+    impl_->io.run();
+    impl_->running = false;
 }
 
 void HttpsServer::stop()
 {
-    impl_->stopRequested = true;
-    if (impl_->runStarted)
-        while (!impl_->server.is_running() && !impl_->runReturned)
-            std::this_thread::yield();
-    impl_->server.stop();
+    impl_->gameListener->stop();
+    if (impl_->metricsListener)
+        impl_->metricsListener->stop();
+    impl_->io.release();
 }
 
 bool HttpsServer::running() const
 {
-    return impl_->server.is_running();
+    return impl_->running;
 }
 
 const Metrics& HttpsServer::metrics() const
 {
     return impl_->metrics;
+}
+
+std::size_t HttpsServer::queuedRequests() const
+{
+    return impl_->pool.queued();
+}
+
+std::size_t HttpsServer::openConnections() const
+{
+    return impl_->gameListener->openConnections();
 }
 
 } // namespace kovalt::server

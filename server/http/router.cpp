@@ -36,7 +36,9 @@ Reply Router::dispatch(std::string_view path, std::string_view body, std::string
     } catch (const HttpError& refusal) {
         return Reply::withStatus(refusal.status(), refusal.what());
     } catch (const TransactionConflict&) {
-        return Reply::withStatus(503, "busy, try again");
+        Reply busy = Reply::withStatus(503, "busy, try again");
+        busy.retryAfterSeconds = 1;
+        return busy;
     } catch (const std::exception& failure) {
         spdlog::error("{} failed: {}", path, failure.what());
         return Reply::withStatus(500, "internal error");

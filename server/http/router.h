@@ -14,6 +14,7 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    int retryAfterSeconds = 0; // sent as Retry-After when above 0
 
     static Reply text(std::string body) { return {200, std::move(body), "text/plain; charset=utf-8"}; }
     static Reply json(std::string body) { return {200, std::move(body), "application/json"}; }

@@ -190,6 +190,9 @@ TEST_P(AccountHandlers, ProfileRequestsUpdateTheAccount)
     EXPECT_EQ(post("/UserProfile/SubmitEmail", player.with({{"email", "me"}, {"domain", "example.org"}})).status, 200);
     EXPECT_EQ(post("/UserProfile/SubmitEmail", player.with({{"email", ""}, {"domain", "example.org"}})).status, 400);
     EXPECT_EQ(post("/UserProfile/RegisterToken", player.with({{"token", "push-token-1"}})).status, 200);
+    // The longest legal token, every character escaped on the wire, fits the body limit.
+    EXPECT_EQ(post("/UserProfile/RegisterToken", player.with({{"token", std::string(4096, ':')}})).status, 200);
+    EXPECT_EQ(post("/UserProfile/RegisterToken", player.with({{"token", std::string(4097, ':')}})).status, 400);
     EXPECT_EQ(post("/UserProfile/UpdateGameMode", player.with({{"ballType", "1"}})).status, 200);
     EXPECT_EQ(post("/UserProfile/UpdateGameMode", player.with({{"ballType", "-1"}})).status, 400);
     EXPECT_EQ(post("/UserProfile/UpdateBallerId", player.with({{"ballerId", "zz3-basic-sb"}})).status, 200);
@@ -205,7 +208,8 @@ TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus)
     Player player = server().createPlayer("Counted");
     login(player);
     post("/UserProfile/GetCareerProfile", {{"userId", player.id}, {"banana", "wrong"}, {"league", "0"}});
-    HttpReply metrics = server().client().get("/metrics");
+    EXPECT_EQ(server().client().get("/metrics").status, 404); // never on the game's port
+    HttpReply metrics = server().getMetrics();
     ASSERT_EQ(metrics.status, 200);
     EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/CreateAccount\",status=\"200\"} 1\n"), std::string::npos);
     EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/GetCareerProfile\",status=\"401\"} 1\n"), std::string::npos);

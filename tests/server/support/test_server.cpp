@@ -122,6 +122,15 @@ HttpReply TestClient::get(const std::string& path)
     return impl_->wrap(impl_->client.Get(path.c_str()));
 }
 
+HttpReply TestServer::getMetrics() const
+{
+    httplib::Client plain("127.0.0.1", service_->metricsPort());
+    auto result = plain.Get("/metrics");
+    if (!result)
+        return {0, "transfer failed: " + httplib::to_string(result.error())};
+    return {result->status, result->body};
+}
+
 Fields Player::with(Fields extra) const
 {
     Fields fields {{"userId", id}, {"banana", key}};
@@ -141,6 +150,9 @@ TestServer::TestServer(const std::string& databaseUrl, const std::filesystem::pa
     config.logRequests = logRequests;
     config.settings.season = SeasonWindow {1893456000000, 1924992000000, "2030-01-01"}; // the year 2030
     config.settings.accountsPerMinutePerAddress = 0;
+    config.ioThreads = 2;
+    config.metricsHost = "127.0.0.1";
+    config.metricsPort = 0;
     service_ = std::make_unique<Service>(config, clock_);
     serving_ = std::make_unique<testing::ServingThread>([this] { service_->run(); }, [this] { return service_->running(); });
     client_ = std::make_unique<TestClient>(service_->port(), service_->certificateFile());

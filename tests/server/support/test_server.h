@@ -72,6 +72,8 @@ public:
     // A client on a connection of its own, as the game's overlapping requests are.
     std::unique_ptr<TestClient> newClient() const;
     Player createPlayer(const std::string& name, int ballType = 0);
+    // GET /metrics from the metrics port, over plain HTTP.
+    HttpReply getMetrics() const;
     // Seeds set directly in the database, to reach a state without playing for it.
     void setSeeds(const Player& player, std::int64_t seeds);
 
