@@ -8,6 +8,7 @@
 #include "game/core/pitch_grid.h"
 #include "game/core/pitch_names.h"
 #include "game/spawner/pitch_type_manager.h"
+#include "platform/render/house_style.h"
 #include "platform/scene/image.h"
 #include "platform/scene/pitch_animator.h"
 #include "platform/scene/text.h"
@@ -16,27 +17,14 @@ namespace kovalt {
 
 namespace {
 
-using screen_parts::AddAnchored;
-using screen_parts::AddBox;
-using screen_parts::AddCover;
-using screen_parts::AddFullPanel;
-using screen_parts::AddText;
-using screen_parts::SceneArt;
+using namespace screen_parts;
 
-constexpr Color kNight{0.043f, 0.086f, 0.188f, 1};
-constexpr Color kNavy{0.086f, 0.149f, 0.302f, 1};
-// Drawn at half strength, as cells that take no taps are.
-constexpr Color kHit{0.18f, 0.722f, 0.447f, 1};
-constexpr Color kChalk{0.961f, 0.969f, 0.98f, 1};
-constexpr Color kGold{1.0f, 0.761f, 0.055f, 1};
-constexpr Color kMuted{0.541f, 0.592f, 0.71f, 1};
-constexpr Color kDim{0, 0, 0, 0.6f};
 // The banners wear the ball's colours, dark enough for chalk letters.
-constexpr Color kBaseballBanner{0.557f, 0.106f, 0.169f, 1};
-constexpr Color kSoftballBanner{0.361f, 0.42f, 0.059f, 1};
+constexpr Color kBaseballBanner = house::Hex(0x8E1B2B);
+constexpr Color kSoftballBanner = house::Hex(0x5C6B0F);
 
-// Canvas rows, from the top edge.
-constexpr float kTop = 48;
+// Canvas rows, measured from the top edge.
+constexpr float kTop = house::MARGIN;
 constexpr float kLabelY = 232;
 constexpr float kBallY = 620;
 constexpr float kBallSize = 560;
@@ -48,35 +36,12 @@ constexpr float kCell = 120;
 constexpr float kCellStep = kCell + 8;
 constexpr float kGridSize = 5 * kCell + 4 * 8;
 
-// A point given from the canvas's top left, for a child anchored at its parent's top centre.
-Vec2 FromTop(float x, float y) { return {x - 540, -y}; }
+// A point given from the canvas's top left, as an offset from the window's centre.
+Vec2 At(float x, float y) { return {x - 540, 960 - y}; }
 
-Text& Label(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-            Color colour = kChalk, bool bold = false) {
-    auto& label = AddText(parent, std::move(name), std::move(text), size, position, box);
-    label.color = colour;
-    label.bold = bold;
-    return label;
-}
-
-// A label placed by its centre, measured from the canvas's top left.
-Text& TopLabel(SceneObject& parent, std::string name, std::string text, float size, Vec2 centre, Vec2 box,
-               Color colour = kChalk, bool bold = false) {
-    auto& object = AddAnchored(parent, std::move(name), {0.5f, 1}, FromTop(centre.x, centre.y), box);
-    auto& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.color = colour;
-    label.bold = bold;
-    return label;
-}
-
-Button& AddFilledButton(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size,
-                        Color fill, Color ink) {
-    auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
-    object.AddComponent<Image>().color = fill;
-    Label(object, "Label", std::move(text), 40, {0, 0}, size, ink, true);
-    return object.AddComponent<Button>();
+Text& Colour(Text& text, Color colour) {
+    text.color = colour;
+    return text;
 }
 
 SceneObject& AddPitchButtonGroup(SceneObject& parent, const std::string& name, const std::vector<PitchKey>& pitches,
@@ -84,15 +49,17 @@ SceneObject& AddPitchButtonGroup(SceneObject& parent, const std::string& name, c
     auto& group = AddFullPanel(parent, name);
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const float column = static_cast<float>(i % 3), row = static_cast<float>(i / 3);
-        const Vec2 centre = FromTop(48 + kPitchButtonSize.x / 2 + column * (kPitchButtonSize.x + 24),
-                                    kButtonsY + kPitchButtonSize.y / 2 + row * (kPitchButtonSize.y + 16));
-        auto& object = AddAnchored(group, EnumName(pitches[i]), {0.5f, 1}, centre, kPitchButtonSize);
-        object.AddComponent<Image>().color = kNavy;
-        object.AddComponent<Button>();
+        const Vec2 centre = At(house::MARGIN + kPitchButtonSize.x / 2 + column * (kPitchButtonSize.x + 24),
+                               kButtonsY + kPitchButtonSize.y / 2 + row * (kPitchButtonSize.y + house::GAP));
+        auto& button = AddButton(group, EnumName(pitches[i]), PitchKeyToAnswerString(pitches[i]), centre,
+                                 kPitchButtonSize, house::NAVY);
+        SceneObject& object = button.Owner();
         auto& pitch = object.AddComponent<PitchButton>();
         pitch.pitchKey = pitches[i];
-        pitch.buttonText = Label(object, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 6}, {296, 80}, kChalk, true);
-        auto& underline = AddBox(object, "Underline", {0, -44}, {200, 8}, kGold);
+        pitch.buttonText = *object.FindChild("Label")->GetComponent<Text>();
+        pitch.buttonText->fontSize = house::LABEL_M;
+        auto& underline = AddBox(object, "Underline", {0, -44}, {200, 8}, house::GOLD);
+        underline.GetComponent<Image>()->cornerRadius = 4;
         underline.SetActive(false);
         pitch.underline = *underline.GetComponent<Image>();
         scene.pitchButtons[pitches[i]] = &pitch;
@@ -101,126 +68,133 @@ SceneObject& AddPitchButtonGroup(SceneObject& parent, const std::string& name, c
 }
 
 void BuildPitchGrid(SceneObject& window, LearnView& view, LearnScene& scene) {
-    auto& grid = AddAnchored(window, "PitchGrid", {0.5f, 1}, FromTop(48 + kGridSize / 2, kGridTop + kGridSize / 2),
-                             {kGridSize, kGridSize});
+    auto& grid = AddBox(window, "PitchGrid", At(house::MARGIN + kGridSize / 2, kGridTop + kGridSize / 2),
+                        {kGridSize, kGridSize}, house::TRANSPARENT);
     for (int cell = 0; cell < pitch_grid::CELLS; ++cell) {
         const float row = static_cast<float>(cell / 5), column = static_cast<float>(cell % 5);
-        auto& object = AddBox(grid, "Cell" + std::to_string(cell), {(column - 2) * kCellStep, (2 - row) * kCellStep},
-                              {kCell, kCell}, pitch_grid::IsBallZone(cell) ? kMuted : kHit);
-        // The cells show where a pitch starts; they take no taps.
+        auto& object = grid.AddChild("Cell" + std::to_string(cell));
+        object.rect.position = {(column - 2) * kCellStep, (2 - row) * kCellStep};
+        object.rect.size = {kCell, kCell};
+        // The cells show where a pitch starts; here they take no taps.
         object.AddComponent<Button>().SetInteractable(false);
+        auto& face = AddBox(object, "Face", {0, 0}, {kCell, kCell},
+                            pitch_grid::IsBallZone(cell) ? house::NAVY : house::FIELD);
+        face.GetComponent<Image>()->cornerRadius = 12;
         scene.cells[static_cast<std::size_t>(cell)] = &object;
     }
     scene.pitchGrid = &grid;
     view.pitchGrid = grid;
 
-    auto& path = AddAnchored(grid, "PitchPath", {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
-    auto& pathImage = path.AddComponent<Image>();
-    pathImage.preserveAspect = true;
-    view.pitchPath = pathImage;
-    auto& origin = AddAnchored(grid, "PitchOrigin", {0.5f, 0.5f}, {0, 0}, {kCell, kCell});
-    auto& originImage = origin.AddComponent<Image>();
-    originImage.preserveAspect = true;
-    view.pitchOrigin = originImage;
+    auto& path = AddBox(grid, "PitchPath", {0, 0}, {kCell, kCell}, WHITE);
+    path.GetComponent<Image>()->preserveAspect = true;
+    view.pitchPath = *path.GetComponent<Image>();
+    auto& origin = AddBox(grid, "PitchOrigin", {0, 0}, {kCell, kCell}, WHITE);
+    origin.GetComponent<Image>()->preserveAspect = true;
+    view.pitchOrigin = *origin.GetComponent<Image>();
 }
 
 void BuildHands(SceneObject& window, LearnView& view, LearnScene& scene) {
     // A column beside the grid: the two hands side by side, each with its word, then the tips.
-    const float x = 48 + kGridSize + 32, width = 1080 - 48 - x;
-    const float hand = (width - 16) / 2;
-    TopLabel(window, "HandTitle", "PITCHER'S HAND", 32, {x + width / 2, kGridTop + 28}, {width, 56}, kMuted, true);
+    const float x = house::MARGIN + kGridSize + 32, width = 1080 - house::MARGIN - x;
+    const float hand = (width - house::GAP) / 2;
+    Colour(AddLabel(window, "HandTitle", "PITCHER'S HAND", At(x + width / 2, kGridTop + 28), {width, 56},
+                    house::LABEL_S),
+           house::MUTED);
     for (bool left : {true, false}) {
         const float centre = x + (left ? hand / 2 : width - hand / 2);
-        auto& object = AddAnchored(window, left ? "LeftHandButton" : "RightHandButton", {0.5f, 1},
-                                   FromTop(centre, kGridTop + 72 + hand / 2), {hand, hand});
-        object.AddComponent<Image>().preserveAspect = true;
+        auto& object = AddBox(window, left ? "LeftHandButton" : "RightHandButton", At(centre, kGridTop + 72 + hand / 2),
+                              {hand, hand}, WHITE);
+        object.GetComponent<Image>()->preserveAspect = true;
         auto& button = object.AddComponent<Button>();
-        TopLabel(window, left ? "LeftHandWord" : "RightHandWord", left ? "LEFT" : "RIGHT", 32,
-                 {centre, kGridTop + 72 + hand + 32}, {hand, 48}, kChalk, true);
+        AddLabel(window, left ? "LeftHandWord" : "RightHandWord", left ? "LEFT" : "RIGHT",
+                 At(centre, kGridTop + 72 + hand + 32), {hand, 48}, house::LABEL_S);
         (left ? view.leftHandButton : view.rightHandButton) = button;
         (left ? scene.leftHandButton : scene.rightHandButton) = &button;
     }
-    auto& legend = TopLabel(window, "Legend", "The ball marks where the pitch starts; the arrow, where it moves.", 32,
-                            {x + width / 2, kGridTop + 72 + hand + 200}, {width, 260}, kMuted);
+    auto& legend = Colour(AddText(window, "Legend", "The ball marks where the pitch starts; the arrow, where it moves.",
+                                  house::BODY_S, At(x + width / 2, kGridTop + 72 + hand + 200), {width, 240}),
+                          house::MUTED);
     legend.align = TextAlign::Left;
-    auto& info = AddFilledButton(window, "InfoButton", "PITCH TIPS", {0.5f, 1},
-                                 FromTop(x + width / 2, kGridTop + kGridSize - 60), {width, 120}, kGold, kNight);
+    auto& info = AddButton(window, "InfoButton", "PITCH TIPS", At(x + width / 2, kGridTop + kGridSize - 60),
+                           {width, 120}, ButtonLook::Primary);
+    info.Owner().FindChild("Label")->GetComponent<Text>()->fontSize = house::LABEL_M;
     view.infoButton = info;
     scene.infoButton = &info;
 }
 
+constexpr Vec2 kCardSize{984, 1160};
+// Where the close button stands, over the bottom of either card.
+constexpr float kCloseY = -kCardSize.y / 2 + house::CARD_PADDING + 60;
+
 void BuildInfoModal(SceneObject& window, LearnView& view, LearnScene& scene) {
-    auto& cover = AddCover(window, "InfoModal", kDim);
-    auto& modal = cover.AddComponent<PitchInfoModal>();
-    auto& card = AddBox(cover, "Card", {0, 100}, {984, 1120}, kNavy);
-    Label(card, "Title", "PITCH TIPS", 72, {0, 470}, {920, 100}, kGold, true);
-    Label(card, "LooksTitle", "HOW IT LOOKS", 40, {0, 370}, {920, 60}, kMuted, true);
-    auto& visual = Label(card, "VisualTip", "", 36, {0, 200}, {920, 260});
+    Prompt prompt = AddPrompt(window, "InfoModal", kCardSize, "PITCH TIPS");
+    auto& modal = prompt.cover->AddComponent<PitchInfoModal>();
+    SceneObject& card = *prompt.card;
+    const float inner = kCardSize.x - 2 * house::CARD_PADDING;
+    Colour(AddLabel(card, "LooksTitle", "HOW IT LOOKS", {0, 340}, {inner, 60}), house::GOLD);
+    auto& visual = AddText(card, "VisualTip", "", house::BODY_L, {0, 170}, {inner, 270});
     visual.align = TextAlign::Left;
-    Label(card, "MovesTitle", "WHERE IT GOES", 40, {0, 20}, {920, 60}, kMuted, true);
-    auto& battle = Label(card, "BattleTip", "", 36, {0, -190}, {920, 320});
+    Colour(AddLabel(card, "MovesTitle", "WHERE IT GOES", {0, 0}, {inner, 60}), house::GOLD);
+    auto& battle = AddText(card, "BattleTip", "", house::BODY_L, {0, -180}, {inner, 290});
     battle.align = TextAlign::Left;
     modal.visualTip = visual;
     modal.battleTip = battle;
-    cover.SetActive(false);
     view.infoModal = modal;
-    scene.infoModal = &cover;
+    scene.infoModal = prompt.cover;
 }
 
 void BuildInstructions(SceneObject& window, LearnView& view, LearnScene& scene, SceneArt& art) {
-    auto& cover = AddCover(window, "InstructionModal", kDim);
-    auto& card = AddBox(cover, "Card", {0, 100}, {984, 1120}, kChalk);
-    auto& image = *card.GetComponent<Image>();
-    image.color = {1, 1, 1, 1};  // the picture's own colours
-    view.instructionImage = image;
-    view.baseballInstructionSprite = art.Tile("learn-instructions-bb", kNavy);
-    view.softballInstructionSprite = art.Tile("learn-instructions-sb", kNavy);
-    Label(card, "Title", "LEARN THE PITCHES", 72, {0, 470}, {920, 100}, kGold, true);
+    Prompt prompt = AddPrompt(window, "InstructionModal", kCardSize, "LEARN THE PITCHES");
+    SceneObject& card = *prompt.card;
+    // A strip in the ball's colours under the title.
+    auto& picture = AddBox(card, "Picture", {0, 390}, {kCardSize.x - 2 * house::CARD_PADDING, 16}, WHITE);
+    picture.GetComponent<Image>()->cornerRadius = 8;
+    view.instructionImage = *picture.GetComponent<Image>();
+    view.baseballInstructionSprite = art.Tile("learn-instructions-bb", kBaseballBanner);
+    view.softballInstructionSprite = art.Tile("learn-instructions-sb", kSoftballBanner);
     const char* steps[] = {
         "Watch the seams spin: each pitch has its own pattern.",
         "Swipe left or right, or tap a pitch, to change pitches.",
         "Tap LEFT or RIGHT to see the path for that pitcher's hand.",
-        "The icon on the grid is where the pitch starts; the arrow is where it goes.",
+        "The ball on the grid marks where the pitch starts; the arrow shows where it goes.",
         "Tap PITCH TIPS for what to look for and where to swing.",
     };
-    float y = 320;
+    float y = 290;
     for (const char* step : steps) {
-        auto& text = Label(card, "Step", step, 36, {0, y}, {880, 130});
+        auto& text = AddText(card, "Step", step, house::BODY_L, {0, y}, {kCardSize.x - 2 * house::CARD_PADDING, 120});
         text.align = TextAlign::Left;
-        y -= 160;
+        y -= 136;
     }
-    cover.SetActive(false);
-    view.instructionModal = cover;
-    scene.instructionModal = &cover;
+    view.instructionModal = *prompt.cover;
+    scene.instructionModal = prompt.cover;
 }
 
 }  // namespace
 
 LearnScene BuildLearnScene(ShellScene& shell) {
     LearnScene scene;
-    auto& window = AddFullPanel(*shell.modeView, "Learn");
-    window.AddComponent<Image>().color = kNight;
+    auto& window = AddCover(*shell.modeView, "Learn", house::NIGHT);
     auto& view = window.AddComponent<LearnView>();
     auto& art = window.AddComponent<SceneArt>();
     scene.window = &window;
     scene.view = &view;
 
-    auto& back = AddFilledButton(window, "BackButton", "\u2190 BACK", {0, 1}, {48 + 120, -kTop - 60}, {240, 120}, kNavy,
-                                 kChalk);
+    auto& back = AddBackButton(window, "BackButton");
     view.backButton = back;
     scene.backButton = &back;
 
-    auto& banner = AddAnchored(window, "Banner", {0.5f, 1}, FromTop(540 + 132, kTop + 60), {600, 120});
-    view.bannerImage = banner.AddComponent<Image>();
+    auto& banner = AddBox(window, "Banner", At(540 + 152, kTop + 60), {600, 120}, WHITE);
+    banner.GetComponent<Image>()->cornerRadius = house::BUTTON_RADIUS;
+    view.bannerImage = *banner.GetComponent<Image>();
     view.baseballSprite = art.Tile("learn-banner-bb", kBaseballBanner);
     view.softballSprite = art.Tile("learn-banner-sb", kSoftballBanner);
-    Label(banner, "Title", "LEARN", 72, {0, 0}, {600, 120}, kChalk, true);
+    AddTitle(banner, "Title", "LEARN", {0, 0}, {560, 120}, house::TITLE_L);
 
     // Sized for the longest name, "2 SEAM CHANGEUP".
-    view.pitchLabel = TopLabel(window, "PitchLabel", "", 72, {540, kLabelY}, {984, 110}, kChalk, true);
+    view.pitchLabel = AddTitle(window, "PitchLabel", "", At(540, kLabelY), {984, 120}, house::TITLE_L);
 
-    auto& ball = AddAnchored(window, "Ball", {0.5f, 1}, FromTop(540, kBallY), {kBallSize, kBallSize});
-    ball.AddComponent<Image>().preserveAspect = true;
+    auto& ball = AddBox(window, "Ball", At(540, kBallY), {kBallSize, kBallSize}, WHITE);
+    ball.GetComponent<Image>()->preserveAspect = true;
     ball.AddComponent<PitchAnimator>();
     scene.ball = &ball;
 
@@ -235,9 +209,8 @@ LearnScene BuildLearnScene(ShellScene& shell) {
     BuildInfoModal(window, view, scene);
     BuildInstructions(window, view, scene, art);
 
-    // Over both windows it closes.
-    auto& close = AddFilledButton(window, "ModalCloseButton", "GOT IT", {0.5f, 0}, {0, 48 + 60 + 40}, {600, 120}, kGold,
-                                  kNight);
+    // Drawn over both cards, so it closes whichever is open.
+    auto& close = AddButton(window, "ModalCloseButton", "GOT IT", {0, kCloseY}, {600, 120}, ButtonLook::Primary);
     close.Owner().SetActive(false);
     view.modalCloseButton = close;
     scene.modalCloseButton = &close;
