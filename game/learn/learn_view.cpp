@@ -14,6 +14,7 @@
 #include "platform/base/errors.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/swipe.h"
 #include "platform/settings/settings_store.h"
 
 namespace kovalt {
@@ -222,30 +223,16 @@ void LearnView::ResetTouchValues() {
 }
 
 void LearnView::Update(float /*dt*/) {
-    const auto& touch = GetScene().Input().FirstTouch();
-    if (touch) {
-        if (touch->phase == TouchPhase::Began) {
-            isDragging = true;
-            startTouch = touch->position;
-        } else if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
-            ResetTouchValues();
-        }
-    }
-    swipeDelta = {};
-    if (isDragging && touch) swipeDelta = touch->position - startTouch;
-    if (swipeDelta.Length() <= SWIPE_DISTANCE) return;
-
-    if (std::fabs(swipeDelta.x) > std::fabs(swipeDelta.y)) {
-        int next = selectedIndex;
-        if (swipeDelta.x < 0 && selectedIndex < static_cast<int>(pitchButtons.size()) - 1)
-            next = selectedIndex + 1;
-        else if (swipeDelta.x > 0 && selectedIndex >= 1)
-            next = selectedIndex - 1;
-        if (next != selectedIndex && static_cast<std::size_t>(next) < pitchButtons.size())
-            if (auto* button = pitchButtons[static_cast<std::size_t>(next)].Get()) UpdatePitchInfo(button->PitchKey());
-    }
-    // One step per touch: a new touch must begin for the next.
-    ResetTouchValues();
+    auto swipe = FollowSwipe(GetScene().Input().FirstTouch(), SWIPE_DISTANCE, {isDragging, startTouch, swipeDelta});
+    // A swipe as much down as across is taken and does nothing.
+    if (!swipe || std::fabs(swipe->x) <= std::fabs(swipe->y)) return;
+    int next = selectedIndex;
+    if (swipe->x < 0 && selectedIndex < static_cast<int>(pitchButtons.size()) - 1)
+        next = selectedIndex + 1;
+    else if (swipe->x > 0 && selectedIndex >= 1)
+        next = selectedIndex - 1;
+    if (next != selectedIndex && static_cast<std::size_t>(next) < pitchButtons.size())
+        if (auto* button = pitchButtons[static_cast<std::size_t>(next)].Get()) UpdatePitchInfo(button->PitchKey());
 }
 
 }  // namespace kovalt

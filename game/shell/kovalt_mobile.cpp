@@ -11,6 +11,7 @@
 #include "platform/log/log.h"
 #include "platform/push/push_service.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/swipe.h"
 #include "platform/scene/text.h"
 #include "platform/settings/bool_text.h"
 #include "platform/settings/settings_store.h"
@@ -223,29 +224,13 @@ void KovaltMobile::ResetTouch() {
 
 void KovaltMobile::HandleSwipe() {
     if (activeViewId != ViewId::Navigation) return;
-    const auto& touch = GetScene().Input().FirstTouch();
-    if (touch) {
-        if (touch->phase == TouchPhase::Began) {
-            isDragging = true;
-            startTouch = touch->position;
-        } else if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
-            isDragging = false;
-            ResetTouch();
-        }
-    }
-    swipeDelta = {};
-    if (isDragging && touch) swipeDelta = touch->position - startTouch;
-    if (swipeDelta.Length() <= kSwipeThreshold) return;
-
-    if (std::fabs(swipeDelta.x) > std::fabs(swipeDelta.y)) {
-        int current = static_cast<int>(activeTabId);
-        if (swipeDelta.x < 0 && current <= 3)
-            FocusTab(static_cast<TabId>(current + 1));
-        else if (swipeDelta.x > 0 && current - 1 >= 0)
-            FocusTab(static_cast<TabId>(current - 1));
-    }
-    ResetTouch();
-    isDragging = false;
+    auto swipe = FollowSwipe(GetScene().Input().FirstTouch(), kSwipeThreshold, {isDragging, startTouch, swipeDelta});
+    if (!swipe || std::fabs(swipe->x) <= std::fabs(swipe->y)) return;
+    int current = static_cast<int>(activeTabId);
+    if (swipe->x < 0 && current <= 3)
+        FocusTab(static_cast<TabId>(current + 1));
+    else if (swipe->x > 0 && current - 1 >= 0)
+        FocusTab(static_cast<TabId>(current - 1));
 }
 
 }  // namespace kovalt
