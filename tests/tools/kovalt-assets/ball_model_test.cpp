@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -58,7 +59,7 @@ TEST(SeamCurveTest, FindsThePointItWasGivenAndNothingFarAway)
     EXPECT_FALSE(seam.Find({0, 0, 1}, 0.2, near));
 }
 
-TEST(PitchSpinTest, EveryLoopIsWholeTurnsSoItRepeatsWithoutAJump)
+TEST(PitchSpinTest, EveryLoopIsWholeTurnsAboutAFixedAxis)
 {
     auto spins = PitchSpins();
     spins.push_back(UnassignedSpin(false));
@@ -67,44 +68,51 @@ TEST(PitchSpinTest, EveryLoopIsWholeTurnsSoItRepeatsWithoutAJump)
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 EXPECT_NEAR(start.m[i][j], end.m[i][j], 1e-9) << static_cast<int>(spin.pitch);
-        EXPECT_EQ(spin.frames % spin.hold, 0);
         // The spin axis stays put: it is the rotation's fixed direction.
-        const Vec3 axis = spin.OrientationAt(0.37) * (spin.OrientationAt(0).Transposed() * spin.spinAxis);
+        const Vec3 axis = spin.OrientationAt(0.37) * spin.BallSpinAxis();
         EXPECT_NEAR(Angle(axis, spin.spinAxis), 0.0, 1e-6);
     }
 }
 
-TEST(PitchSpinTest, ChangeupsAndTheDropballTurnSlowerAndChoppier)
+const PitchSpin& Spin(PitchKey pitch)
 {
-    const std::set<PitchKey> slow = {PitchKey::BB4SeamChangeup, PitchKey::BB2SeamChangeup, PitchKey::SBChangeup,
-                                     PitchKey::SBDropball};
+    return *std::find_if(PitchSpins().begin(), PitchSpins().end(), [&](const PitchSpin& s) { return s.pitch == pitch; });
+}
+
+TEST(PitchSpinTest, EveryPitchTurnsInProportionToItsRealSpinWithoutAliasing)
+{
     std::set<PitchKey> seen;
-    double slowest = 0, fastest = 1e9;
     for (const auto& spin : PitchSpins()) {
+        SCOPED_TRACE(static_cast<int>(spin.pitch));
         seen.insert(spin.pitch);
-        const double turnsPerFrame = static_cast<double>(spin.turns) / spin.frames;
-        // Below a quarter of half a turn a frame, so the spin does not alias backwards.
-        EXPECT_LT(turnsPerFrame, 0.125);
-        if (slow.contains(spin.pitch)) {
-            EXPECT_GT(spin.hold, 1);
-            slowest = std::max(slowest, turnsPerFrame);
-        } else {
-            EXPECT_EQ(spin.hold, 1);
-            fastest = std::min(fastest, turnsPerFrame);
-        }
+        const double degrees = spin.TurnPerFrame() * 180 / M_PI;
+        EXPECT_NEAR(degrees / (spin.rpm * PitchCamera::DEGREES_PER_FRAME_PER_RPM), 1.0, 0.02);
+        // Below half the turn after which the seen pattern repeats, so no pitch
+        // reads as a slow or backward turn.
+        const double repeat = spin.seamAxis == SeamAxis::FourSeam ? 90 : spin.seamAxis == SeamAxis::TwoSeam ? 180 : 360;
+        EXPECT_LT(degrees, repeat / 2);
+        // The blur never covers more turn than the ball makes in the frame.
+        EXPECT_LE(spin.Smear(), spin.TurnPerFrame() + 1e-12);
+        EXPECT_GT(spin.Smear(), 0);
     }
     EXPECT_EQ(seen.size(), 12u);
-    EXPECT_LT(slowest * 2, fastest);
+}
+
+TEST(PitchSpinTest, FastballsSpinVisiblyFasterThanChangeupsAndTheDropball)
+{
+    const std::pair<PitchKey, PitchKey> fasterThan[] = {
+        {PitchKey::BB4Seam, PitchKey::BB4SeamChangeup}, {PitchKey::BB2Seam, PitchKey::BB2SeamChangeup},
+        {PitchKey::SB4Seam, PitchKey::SBChangeup},      {PitchKey::SB4Seam, PitchKey::SBDropball},
+        {PitchKey::SBRiseball, PitchKey::SBDropball},   {PitchKey::BBCurveball, PitchKey::BB4SeamChangeup},
+    };
+    for (const auto& [fast, slow] : fasterThan)
+        EXPECT_GT(Spin(fast).TurnPerFrame(), 1.15 * Spin(slow).TurnPerFrame())
+            << static_cast<int>(fast) << " vs " << static_cast<int>(slow);
 }
 
 TEST(PitchSpinTest, BackspinTurnsTheFaceUpAndTopspinDown)
 {
-    const auto face = [](PitchKey pitch) {
-        for (const auto& spin : PitchSpins())
-            if (spin.pitch == pitch)
-                return spin.spinAxis.Cross(Vec3{0, 0, 1});
-        return Vec3{};
-    };
+    const auto face = [](PitchKey pitch) { return Spin(pitch).spinAxis.Cross(Vec3{0, 0, 1}); };
     EXPECT_GT(face(PitchKey::BB4Seam).y, 0.5);
     EXPECT_GT(face(PitchKey::SBRiseball).y, 0.5);
     EXPECT_LT(face(PitchKey::SBDropball).y, -0.5);

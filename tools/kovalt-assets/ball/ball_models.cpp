@@ -1,21 +1,17 @@
 #include "tools/kovalt-assets/ball/ball_models.h"
 
+#include "tools/kovalt-assets/ball/ball_renderer.h"
+#include "tools/kovalt-assets/ball/exposed_cover.h"
 #include "tools/kovalt-assets/core/parallel.h"
 
 namespace kovalt::assets {
 
 namespace {
 
-std::vector<Mat3> Exposures(const PitchSpin& spin, int pose, int poseCount)
+// The exposed cover needs a little over one texel a pixel round the ball's middle.
+ExposedCover Exposed(const BallTexture& texture, const PitchSpin& spin, int size)
 {
-    std::vector<Mat3> exposures;
-    // The blur trails behind the pose over the shutter's span of turning.
-    const double span = spin.shutter;
-    for (int j = 0; j < spin.exposures; ++j) {
-        const double behind = spin.exposures > 1 ? span * (j + 0.5) / spin.exposures : 0.0;
-        exposures.push_back(spin.OrientationAt((pose - behind / spin.hold) / poseCount));
-    }
-    return exposures;
+    return ExposedCover(texture.Cover(), spin.BallSpinAxis(), spin.Smear(), std::max(64, 4 * size));
 }
 
 }  // namespace
@@ -31,18 +27,21 @@ BallModels::BallModels()
 {
 }
 
-std::vector<Surface> BallModels::RenderPoses(const PitchSpin& spin, int size) const
+std::vector<Surface> BallModels::RenderLoop(const PitchSpin& spin, int size) const
 {
-    const int poseCount = spin.frames / spin.hold;
-    std::vector<Surface> poses(static_cast<std::size_t>(poseCount));
-    const BallRenderer renderer(Texture(spin.softball));
-    ParallelFor(poseCount, [&](int i) { poses[static_cast<std::size_t>(i)] = renderer.Render(size, Exposures(spin, i, poseCount)); });
-    return poses;
+    const BallTexture& texture = Texture(spin.softball);
+    const ExposedCover exposed = Exposed(texture, spin, size);
+    const BallRenderer renderer(exposed, texture.Style(), size, spin.OrientationAt(0));
+    std::vector<Surface> frames(static_cast<std::size_t>(spin.frames));
+    ParallelFor(spin.frames, [&](int f) { frames[static_cast<std::size_t>(f)] = renderer.Render(spin.TurnPerFrame() * f); });
+    return frames;
 }
 
 Surface BallModels::RenderStill(const PitchSpin& spin, int size) const
 {
-    return BallRenderer(Texture(spin.softball)).Render(size, Exposures(spin, 0, spin.frames / spin.hold));
+    const BallTexture& texture = Texture(spin.softball);
+    const ExposedCover exposed = Exposed(texture, spin, size);
+    return BallRenderer(exposed, texture.Style(), size, spin.OrientationAt(0)).Render(0);
 }
 
 }  // namespace kovalt::assets

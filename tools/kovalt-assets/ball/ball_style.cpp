@@ -14,12 +14,19 @@ BallStyle BallStyle::Softball()
 {
     BallStyle style;
     style.leather = {0.90, 0.95, 0.22};
-    style.thread = {0.82, 0.06, 0.08};
+    style.thread = {0.80, 0.02, 0.05};
     style.stitches = 88;
     style.innerOffset = 0.014;
     style.outerOffset = 0.075;
     style.slant = 0.055;
-    style.threadRadius = 0.014;
+    style.threadRadius = 0.016;
+    style.threadHeight = 0.012;
+    style.grainSize = 0.014;
+    style.grainDepth = 0.0005;
+    style.grainTone = 0.025;
+    style.grainOctaves = 3;
+    style.leatherGloss = 0.06;
+    style.sheen = 0.10;
     return style;
 }
 

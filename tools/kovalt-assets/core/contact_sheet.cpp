@@ -28,13 +28,14 @@ void DrawLabel(cairo_t* cr, const std::string& text, double x, double y)
     cairo_show_text(cr, text.c_str());
 }
 
-void DrawScaled(cairo_t* cr, const Surface& picture, double x, double y, double w, double h)
+void DrawScaled(cairo_t* cr, const Surface& picture, double x, double y, double w, double h,
+                cairo_filter_t filter = CAIRO_FILTER_GOOD)
 {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, w / Width(picture), h / Height(picture));
     cairo_set_source_surface(cr, picture.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_paint(cr);
     cairo_restore(cr);
 }
@@ -76,8 +77,11 @@ std::vector<Tile> Tiles(const std::vector<ReviewStrip>& strips, int height)
 
 void WriteContactSheet(const Generated& generated, const std::filesystem::path& file)
 {
-    const int stripRow = 140;
-    const int stripsHeight = static_cast<int>(generated.pitchStrips.size()) * (stripRow + LABEL_HEIGHT + MARGIN);
+    // Each pitch: its first frame at the frames' own size, then consecutive frames
+    // at the size the game shows them, so the spin reads as it does in play.
+    int stripsHeight = 0;
+    for (const auto& strip : generated.pitchStrips)
+        stripsHeight += (strip.frames.empty() ? 0 : Height(strip.frames.front())) + LABEL_HEIGHT + MARGIN;
     const auto ballers = Tiles(generated.ballers, 128);
     const auto backgrounds = Tiles(generated.backgrounds, 150);
     const int top = MARGIN + stripsHeight;
@@ -90,13 +94,21 @@ void WriteContactSheet(const Generated& generated, const std::filesystem::path& 
     cairo_paint(cr);
     int y = MARGIN;
     for (const auto& strip : generated.pitchStrips) {
+        if (strip.frames.empty())
+            continue;
+        const int full = Height(strip.frames.front());
         DrawLabel(cr, strip.label, MARGIN, y + LABEL_HEIGHT - 4);
-        int x = MARGIN;
-        for (const auto& frame : strip.pictures) {
-            DrawScaled(cr, frame, x, y + LABEL_HEIGHT, stripRow, stripRow);
-            x += stripRow + 8;
+        DrawScaled(cr, strip.frames.front(), MARGIN, y + LABEL_HEIGHT, full, full);
+        int x = MARGIN + full + 2 * MARGIN;
+        const int game = strip.gameSize;
+        for (const auto& frame : strip.frames) {
+            if (x + game > SHEET_WIDTH - MARGIN)
+                break;
+            // Plain bilinear, as the game's renderer scales a sprite.
+            DrawScaled(cr, frame, x, y + LABEL_HEIGHT + (full - game) / 2, game, game, CAIRO_FILTER_BILINEAR);
+            x += game + 6;
         }
-        y += stripRow + LABEL_HEIGHT + MARGIN;
+        y += full + LABEL_HEIGHT + MARGIN;
     }
     Flow(cr, ballers, top);
     Flow(cr, backgrounds, top + ballersHeight);

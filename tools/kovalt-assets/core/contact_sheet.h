@@ -6,8 +6,8 @@
 
 namespace kovalt::assets {
 
-// One picture for review by eye: a strip of frames of every pitch animation, then
-// every baller, then every background.
+// One picture for review by eye: every pitch animation (one frame at full size
+// beside consecutive frames at game size), then every baller, then every background.
 void WriteContactSheet(const Generated& generated, const std::filesystem::path& file);
 
 }  // namespace kovalt::assets

@@ -15,6 +15,14 @@ struct ReviewStrip {
     std::vector<Surface> pictures;
 };
 
+// Consecutive frames of a pitch animation, for the contact sheet to show at the
+// size a batter sees them in play and one at the frames' own size.
+struct PitchStrip {
+    std::string label;
+    std::vector<Surface> frames;
+    int gameSize = 0;
+};
+
 // What a generator run produces: the packages, and what the contact sheet shows.
 class Generated {
 public:
@@ -22,7 +30,7 @@ public:
     PackageContent& Package(const std::string& relativePath);
     const std::deque<PackageContent>& Packages() const { return packages_; }
 
-    std::vector<ReviewStrip> pitchStrips;
+    std::vector<PitchStrip> pitchStrips;
     std::vector<ReviewStrip> ballers;
     std::vector<ReviewStrip> backgrounds;
 
