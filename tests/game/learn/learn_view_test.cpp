@@ -244,6 +244,22 @@ TEST_F(LearnViewTest, ClosingRemovesEveryBindingAndTheSwipe) {
     EXPECT_EQ(OriginCell(), 12);
 }
 
+// A phone whose picture packages are missing or damaged still studies the pitches.
+TEST_F(LearnViewTest, WithoutItsPackagesLearnModeStillShowsThePitches) {
+    const auto empty = std::filesystem::path(::testing::TempDir()) / "kovalt-learn-no-packages";
+    std::filesystem::create_directories(empty);
+    DataDirectory::SetRoot(empty);
+    Open();
+    EXPECT_EQ(Label(), "4 SEAM FASTBALL");
+    EXPECT_EQ(OriginCell(), 12);
+    EXPECT_EQ(view->pitchOrigin->SpriteName(), "");
+    ASSERT_TRUE(Tap(*learn.leftHandButton));
+    Swipe(-200, 0);
+    EXPECT_EQ(view->pitchKey, PitchKey::BBSlider);
+    Close();
+    DataDirectory::SetRoot(KOVALT_TEST_DATA_DIR);
+}
+
 TEST_F(LearnViewTest, GetOriginIndexRefusesAValueThatNamesNoPitch) {
     for (PitchKey key : {PitchKey::Unassigned, PitchKey::Min, PitchKey::Max, static_cast<PitchKey>(9)})
         EXPECT_THROW(view->GetOriginIndex(key), InvalidOperationError) << EnumName(key);
