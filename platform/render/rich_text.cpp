@@ -5,47 +5,11 @@
 #include <optional>
 #include <utility>
 
+#include "platform/scene/rich_tags.h"
+
 namespace kovalt {
 
 namespace {
-
-enum class TagKind { Bold, Italic, Underline, Strike, Color, Size };
-
-struct Tag {
-    TagKind kind = TagKind::Bold;
-    bool closing = false;
-    std::string_view value;
-};
-
-// The same tags Text::StripTags removes, so what is drawn reads as PlainText():
-// a tag with a value it cannot use is still a tag and changes nothing.
-std::optional<Tag> ParseTag(std::string_view body) {
-    Tag tag;
-    if (!body.empty() && body.front() == '/') {
-        tag.closing = true;
-        body.remove_prefix(1);
-    }
-    std::string_view name = body;
-    if (auto eq = body.find('='); eq != std::string_view::npos) {
-        name = body.substr(0, eq);
-        tag.value = body.substr(eq + 1);
-        if (tag.value.size() >= 2 && (tag.value.front() == '"' || tag.value.front() == '\'') &&
-            tag.value.back() == tag.value.front())
-            tag.value = tag.value.substr(1, tag.value.size() - 2);
-    }
-    static constexpr std::array<std::pair<std::string_view, TagKind>, 6> kNames{{{"b", TagKind::Bold},
-                                                                               {"i", TagKind::Italic},
-                                                                               {"u", TagKind::Underline},
-                                                                               {"s", TagKind::Strike},
-                                                                               {"color", TagKind::Color},
-                                                                               {"size", TagKind::Size}}};
-    for (auto [known, kind] : kNames) {
-        if (name != known) continue;
-        tag.kind = kind;
-        return tag;
-    }
-    return std::nullopt;
-}
 
 std::optional<int> Hex(std::string_view digits) {
     int value = 0;
@@ -110,7 +74,7 @@ public:
         }
     }
 
-    void Apply(const Tag& tag) {
+    void Apply(const RichTag& tag) {
         if (!tag.closing) {
             open_.push_back(tag);
             return;
@@ -128,16 +92,16 @@ public:
 private:
     TextStyle Current() const {
         TextStyle style = base_;
-        for (const Tag& tag : open_) {
+        for (const RichTag& tag : open_) {
             switch (tag.kind) {
-                case TagKind::Bold: style.bold = true; break;
-                case TagKind::Italic: style.italic = true; break;
-                case TagKind::Underline: style.underline = true; break;
-                case TagKind::Strike: style.strikethrough = true; break;
-                case TagKind::Color:
+                case RichTagKind::Bold: style.bold = true; break;
+                case RichTagKind::Italic: style.italic = true; break;
+                case RichTagKind::Underline: style.underline = true; break;
+                case RichTagKind::Strike: style.strikethrough = true; break;
+                case RichTagKind::Color:
                     if (auto c = ParseColor(tag.value)) style.color = *c;
                     break;
-                case TagKind::Size:
+                case RichTagKind::Size:
                     if (auto s = ParseSize(tag.value, style.size)) style.size = *s;
                     break;
             }
@@ -146,7 +110,7 @@ private:
     }
 
     TextStyle base_;
-    std::vector<Tag> open_;
+    std::vector<RichTag> open_;
     std::vector<TextLine> lines_;
     bool lastWasReturn_ = false;
 };
@@ -155,25 +119,12 @@ private:
 
 std::vector<TextLine> ParseRichText(std::string_view text, const TextStyle& base, bool rich) {
     Builder builder(base);
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t open = rich ? text.find('<', i) : std::string_view::npos;
-        if (open == std::string_view::npos) {
-            builder.Append(text.substr(i));
-            break;
-        }
-        builder.Append(text.substr(i, open - i));
-        std::size_t close = text.find('>', open);
-        std::optional<Tag> tag;
-        if (close != std::string_view::npos) tag = ParseTag(text.substr(open + 1, close - open - 1));
-        if (!tag) {
-            builder.Append("<");
-            i = open + 1;
-            continue;
-        }
-        builder.Apply(*tag);
-        i = close + 1;
-    }
+    if (rich)
+        ScanRichText(
+            text, [&](std::string_view stretch) { builder.Append(stretch); },
+            [&](const RichTag& tag) { builder.Apply(tag); });
+    else
+        builder.Append(text);
     return builder.Take();
 }
 

@@ -31,9 +31,9 @@ struct TextRun {
 using TextLine = std::vector<TextRun>;
 
 // Splits a label into lines (at "\r\n", '\n' or a lone '\r') of runs of one style. With rich text the
-// tags <b>, <i>, <u>, <s>, <color=#rrggbb[aa]|name> and <size=N|N%> change
-// the style until their closing tag; anything that is not such a tag is text,
-// as Text::PlainText shows it.
+// tags of platform/scene/rich_tags.h change the style until their closing tag:
+// <b>, <i>, <u>, <s>, <color=#rrggbb[aa]|name> and <size=N|N%>; anything that
+// is not such a tag is text, as Text::PlainText shows it.
 std::vector<TextLine> ParseRichText(std::string_view text, const TextStyle& base, bool rich);
 
 }  // namespace kovalt
