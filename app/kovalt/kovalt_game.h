@@ -9,7 +9,7 @@
 #include "game/shell/dbhelper_shell_requests.h"
 #include "platform/http/curl_web_client.h"
 #include "platform/scene/scene.h"
-#include "platform/settings/sqlite_settings_store.h"
+#include "platform/settings/device_settings_store.h"
 #include "platform/time/system_clock.h"
 
 namespace kovalt {
@@ -35,7 +35,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
-    SqliteSettingsStore settings_;
+    DeviceSettingsStore settings_;
     SystemClock clock_;
     CurlWebClient web_;
     DBHelperShellRequests requests_;

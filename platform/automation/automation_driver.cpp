@@ -308,14 +308,14 @@ void AutomationDriver::Settings(const std::vector<std::string>& words) {
             values[key] = kMask;
             continue;
         }
-        // The store says a value's type only by refusing the other: a text read with
-        // the marker default is an integer.
-        static const std::string kMarker = std::string("\x01not text\x01");
-        std::string text = store->GetString(key, kMarker);
-        if (text != kMarker)
-            values[key] = text;
+        auto value = store->Get(key);
+        if (!value) continue;  // erased since the keys were listed
+        if (const int* number = std::get_if<int>(&*value))
+            values[key] = *number;
+        else if (const auto* text = std::get_if<std::string>(&*value))
+            values[key] = *text;
         else
-            values[key] = store->GetInt(key);
+            values[key] = kMask;  // bytes are a layer's, never the game's
     }
     Ok("settings", {{"settings", values}});
 }

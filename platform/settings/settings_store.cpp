@@ -4,6 +4,19 @@
 
 namespace kovalt {
 
+namespace {
+
+const char* TypeName(const SettingsStore::Value& value)
+{
+    switch (value.index()) {
+    case 0: return "an integer";
+    case 1: return "text";
+    default: return "bytes";
+    }
+}
+
+}  // namespace
+
 bool SettingsStore::HasKey(std::string_view key) const { return Load(key).has_value(); }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const
@@ -15,7 +28,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const
     if (const int* number = std::get_if<int>(&*value)) {
         return *number;
     }
-    log::Warning("Settings: \"{}\" holds text, not an integer; using the default", key);
+    log::Warning("Settings: \"{}\" holds {}, not an integer; using the default", key, TypeName(*value));
     return defaultValue;
 }
 
@@ -30,7 +43,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
     if (std::string* text = std::get_if<std::string>(&*value)) {
         return std::move(*text);
     }
-    log::Warning("Settings: \"{}\" holds an integer, not text; using the default", key);
+    log::Warning("Settings: \"{}\" holds {}, not text; using the default", key, TypeName(*value));
     return std::string(defaultValue);
 }
 

@@ -8,15 +8,18 @@
 
 namespace kovalt {
 
-// The game's persistent key-value store. Values are integers or text; a value
-// read as the other type gives the default (with a warning), as the game
-// expects. The login key is kept protected by stores that persist.
+// The game's persistent key-value store. The game's values are integers or
+// text; a value read as another type gives the default (with a warning), as
+// the game expects. Bytes are what a layer such as SealedLoginKeyStore keeps
+// in the store it wraps. A store that persists keeps the login key sealed by
+// that layer.
 class SettingsStore {
 public:
     // The login key issued by the web service; never logged or stored in the clear.
     static constexpr std::string_view LOGIN_KEY = "banana";
 
-    using Value = std::variant<int, std::string>;
+    using Bytes = std::vector<unsigned char>;
+    using Value = std::variant<int, std::string, Bytes>;
 
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
@@ -33,13 +36,20 @@ public:
 
     // Every key present, sorted.
     std::vector<std::string> Keys() const;
+    // A value as it is stored, whichever its type; nothing when the key is missing.
+    std::optional<Value> Get(std::string_view key) const { return Load(key); }
 
 protected:
+    // A layer reaches the store it wraps through these.
+    friend class SealedLoginKeyStore;
+
     virtual std::optional<Value> Load(std::string_view key) const = 0;
     virtual void Save(std::string_view key, const Value& value) = 0;
     virtual void Erase(std::string_view key) = 0;
     virtual void EraseAll() = 0;
     virtual std::vector<std::string> ListKeys() const = 0;
+    // Drops what overwritten or erased values may have left behind (journals).
+    virtual void ForgetOverwritten() {}
 };
 
 }  // namespace kovalt

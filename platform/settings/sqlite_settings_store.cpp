@@ -1,7 +1,6 @@
 #include "platform/settings/sqlite_settings_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdint>
@@ -9,11 +8,9 @@
 #include <mutex>
 #include <system_error>
 
-#include <sodium.h>
 #include <sqlite3.h>
 
 #include "platform/log/log.h"
-#include "platform/settings/device_key.h"
 
 namespace kovalt {
 
@@ -113,32 +110,6 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& data
     return aside;
 }
 
-// Protected values are sealed with a leading type tag so either type survives.
-std::string Encode(const SettingsStore::Value& value)
-{
-    const int* number = std::get_if<int>(&value);
-    std::string encoded(1, number != nullptr ? 'i' : 's');
-    encoded += number != nullptr ? std::to_string(*number) : std::get<std::string>(value);
-    return encoded;
-}
-
-std::optional<SettingsStore::Value> Decode(std::string_view plain)
-{
-    if (plain.empty()) {
-        return std::nullopt;
-    }
-    std::string_view payload = plain.substr(1);
-    if (plain.front() == 's') {
-        return SettingsStore::Value(std::string(payload));
-    }
-    int number = 0;
-    auto [end, error] = std::from_chars(payload.data(), payload.data() + payload.size(), number);
-    if (plain.front() != 'i' || error != std::errc() || end != payload.data() + payload.size()) {
-        return std::nullopt;
-    }
-    return SettingsStore::Value(number);
-}
-
 }  // namespace
 
 class SqliteSettingsStore::Database {
@@ -148,16 +119,12 @@ public:
         if (!OpenIn(directory)) {
             log::Error("Settings: keeping settings in memory only; they will be lost on exit");
             Close();
-            if (Open(":memory:").empty()) {
-                deviceKey = DeviceKey::Ephemeral();
-            } else {
+            if (!Open(":memory:").empty()) {
                 Close();
             }
             return;
         }
         persistent = true;
-        deviceKey = DeviceKey::LoadOrCreate(directory / KEY_FILE);
-        SealPlainLoginKey();
     }
 
     Database(const Database&) = delete;
@@ -199,6 +166,14 @@ public:
         Check(sqlite3_step(*use), "erase", "all keys");
     }
 
+    void ForgetOverwritten()
+    {
+        std::lock_guard lock(mutex);
+        if (connection != nullptr) {
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        }
+    }
+
     std::vector<std::string> ListKeys() const
     {
         std::lock_guard lock(mutex);
@@ -206,16 +181,12 @@ public:
         if (connection == nullptr) {
             return keys;
         }
-        {
-            Use use(listKeys);
-            int result = SQLITE_ROW;
-            while ((result = sqlite3_step(*use)) == SQLITE_ROW) {
-                keys.push_back(ColumnText(*use, 0));
-            }
-            Check(result, "list", "keys");
+        Use use(listKeys);
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(*use)) == SQLITE_ROW) {
+            keys.push_back(ColumnText(*use, 0));
         }
-        // A login key that cannot be unsealed is not there as far as the game knows.
-        std::erase_if(keys, [this](const std::string& key) { return key == LOGIN_KEY && !LoadLocked(key); });
+        Check(result, "list", "keys");
         return keys;
     }
 
@@ -264,7 +235,7 @@ private:
     std::string Open(const std::filesystem::path& path)
     {
         damaged = false;
-        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW;
+        int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
         int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
         if (result != SQLITE_OK) {
             return connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
@@ -368,32 +339,6 @@ private:
         connection = nullptr;
     }
 
-    // A login key found in the clear (written by hand or by a tool) is sealed
-    // at once, and the old page is flushed out of the journal.
-    void SealPlainLoginKey()
-    {
-        std::lock_guard lock(mutex);
-        if (connection == nullptr || !deviceKey) {
-            return;
-        }
-        std::optional<Value> plain;
-        {
-            Use use(select);
-            BindText(*use, 1, LOGIN_KEY);
-            if (sqlite3_step(*use) != SQLITE_ROW || sqlite3_column_type(*use, 0) == SQLITE_BLOB) {
-                return;
-            }
-            if (sqlite3_column_type(*use, 0) == SQLITE_INTEGER) {
-                plain = Value(static_cast<int>(sqlite3_column_int(*use, 0)));
-            } else {
-                plain = Value(ColumnText(*use, 0));
-            }
-        }
-        log::Warning("Settings: the login key was stored in the clear; sealing it");
-        SaveLocked(LOGIN_KEY, *plain);
-        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    }
-
     std::optional<Value> LoadLocked(std::string_view key) const
     {
         if (connection == nullptr) {
@@ -417,33 +362,14 @@ private:
         }
         case SQLITE_TEXT:
             return Value(ColumnText(*use, 0));
-        case SQLITE_BLOB:
-            if (key == LOGIN_KEY) {
-                return Unseal(*use);
-            }
-            [[fallthrough]];
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(*use, 0));
+            return Value(Bytes(data, data + sqlite3_column_bytes(*use, 0)));
+        }
         default:
             log::Warning("Settings: \"{}\" holds a value of an unknown kind; ignoring it", key);
             return std::nullopt;
         }
-    }
-
-    std::optional<Value> Unseal(sqlite3_stmt* row) const
-    {
-        std::optional<Value> value;
-        if (deviceKey) {
-            const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(row, 0));
-            auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, 0));
-            if (auto plain = deviceKey->Open({data, size})) {
-                value = Decode(*plain);
-                sodium_memzero(plain->data(), plain->size());
-            }
-        }
-        if (!value && !warnedUnreadableLoginKey) {
-            warnedUnreadableLoginKey = true;
-            log::Warning("Settings: the stored login key cannot be unsealed with this device's key; treating it as absent");
-        }
-        return value;
     }
 
     void SaveLocked(std::string_view key, const Value& value)
@@ -454,19 +380,13 @@ private:
         }
         Use use(upsert);
         BindText(*use, 1, key);
-        if (key == LOGIN_KEY) {
-            if (!deviceKey) {
-                log::Error("Settings: the login key cannot be protected on this device; it was not stored");
-                return;
-            }
-            std::string plain = Encode(value);
-            auto sealed = deviceKey->Seal(plain);
-            sodium_memzero(plain.data(), plain.size());
-            sqlite3_bind_blob64(*use, 2, sealed.data(), sealed.size(), SQLITE_TRANSIENT);
-        } else if (const int* number = std::get_if<int>(&value)) {
+        if (const int* number = std::get_if<int>(&value)) {
             sqlite3_bind_int(*use, 2, *number);
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            BindText(*use, 2, *text);
         } else {
-            BindText(*use, 2, std::get<std::string>(value));
+            const auto& bytes = std::get<Bytes>(value);
+            sqlite3_bind_blob64(*use, 2, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
         }
         Check(sqlite3_step(*use), "store", key);
     }
@@ -481,14 +401,14 @@ private:
     sqlite3* connection = nullptr;
     bool persistent = false;
     bool damaged = false;
-    std::optional<DeviceKey> deviceKey;
     Statement select;
     Statement upsert;
     Statement erase;
     Statement eraseAll;
     Statement listKeys;
+    // The one lock: the connection is opened without SQLite's own, since the
+    // shared statements need a lock around each bind-step-reset anyway.
     mutable std::mutex mutex;
-    mutable bool warnedUnreadableLoginKey = false;
 };
 
 SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& directory)
@@ -509,5 +429,7 @@ void SqliteSettingsStore::Erase(std::string_view key) { database->Erase(key); }
 void SqliteSettingsStore::EraseAll() { database->EraseAll(); }
 
 std::vector<std::string> SqliteSettingsStore::ListKeys() const { return database->ListKeys(); }
+
+void SqliteSettingsStore::ForgetOverwritten() { database->ForgetOverwritten(); }
 
 }  // namespace kovalt

@@ -7,9 +7,10 @@
 
 namespace kovalt {
 
-// The settings store of the device: a SQLite database in the given directory,
-// one transaction per write (a crash leaves each value old or new, never
-// half-written). The login key is sealed under the device key kept beside it.
+// Settings in a SQLite database in the given directory, one transaction per
+// write (a crash leaves each value old or new, never half-written). It stores
+// what it is given: the device's store wraps it in SealedLoginKeyStore
+// (DeviceSettingsStore), so the login key reaches it sealed.
 //
 // Opening never fails: a damaged database is moved aside and the store starts
 // empty; a directory that cannot be used gives a store kept in memory. Both
@@ -17,7 +18,6 @@ namespace kovalt {
 class SqliteSettingsStore final : public SettingsStore {
 public:
     static constexpr const char* DATABASE_FILE = "settings.db";
-    static constexpr const char* KEY_FILE = "device.key";
 
     explicit SqliteSettingsStore(const std::filesystem::path& directory);
     ~SqliteSettingsStore() override;
@@ -31,6 +31,7 @@ protected:
     void Erase(std::string_view key) override;
     void EraseAll() override;
     std::vector<std::string> ListKeys() const override;
+    void ForgetOverwritten() override;
 
 private:
     class Database;

@@ -171,17 +171,21 @@ TEST_F(AutomationDriverTest, ScreenshotsShowTheScreen) {
     EXPECT_EQ(One("screenshot /nonexistent-dir/shot.png")["ok"], false);
 }
 
-TEST_F(AutomationDriverTest, SettingsShowValuesButNeverTheLoginKey) {
+TEST_F(AutomationDriverTest, SettingsShowValuesOfEitherTypeWithoutAWarningButNeverTheLoginKey) {
     MemorySettingsStore settings;
     settings.SetInt("playerId", 42);
     settings.SetString("sfxenabled", "True");
+    settings.SetString("emailsubmitted", "");
     settings.SetString(SettingsStore::LOGIN_KEY, "secret-login-key");
     Driver(&settings);
+    log::ClearRecentLines();
     auto answer = One("settings");
     EXPECT_EQ(answer["settings"]["playerId"], 42);
     EXPECT_EQ(answer["settings"]["sfxenabled"], "True");
+    EXPECT_EQ(answer["settings"]["emailsubmitted"], "");
     EXPECT_EQ(answer["settings"]["banana"], "********");
     EXPECT_EQ(answer.dump().find("secret-login-key"), std::string::npos);
+    for (const auto& line : log::RecentLines()) EXPECT_NE(line.level, log::Level::Warning) << line.text;
 }
 
 TEST_F(AutomationDriverTest, DumpsNeverCarryTheLoginKeyEvenWhereTheScreenShowsIt) {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/log.h"
+#include "platform/settings/device_settings_store.h"
 #include "platform/settings/memory_settings_store.h"
+#include "platform/settings/sealed_login_key_store.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "tests/platform/settings/temp_directory.h"
 
@@ -21,6 +23,15 @@ struct MemoryStore {
 struct SqliteStore {
     testing::TempDirectory directory;
     SqliteSettingsStore store{directory.Path()};
+};
+
+struct SealedMemoryStore {
+    SealedLoginKeyStore store{DeviceKey::Ephemeral(), std::make_unique<MemorySettingsStore>()};
+};
+
+struct DeviceStore {
+    testing::TempDirectory directory;
+    DeviceSettingsStore store{directory.Path()};
 };
 
 bool LoggedWarningAbout(std::string_view key)
@@ -47,11 +58,14 @@ struct StoreNames {
     template <typename Maker>
     static std::string GetName(int)
     {
-        return std::is_same_v<Maker, MemoryStore> ? "Memory" : "Sqlite";
+        if (std::is_same_v<Maker, MemoryStore>) return "Memory";
+        if (std::is_same_v<Maker, SqliteStore>) return "Sqlite";
+        if (std::is_same_v<Maker, SealedMemoryStore>) return "SealedMemory";
+        return "Device";
     }
 };
 
-using Stores = ::testing::Types<MemoryStore, SqliteStore>;
+using Stores = ::testing::Types<MemoryStore, SqliteStore, SealedMemoryStore, DeviceStore>;
 TYPED_TEST_SUITE(SettingsStoreContractTest, Stores, StoreNames);
 
 TYPED_TEST(SettingsStoreContractTest, ValuesReadBackAsWritten)

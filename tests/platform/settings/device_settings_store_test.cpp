@@ -1,3 +1,4 @@
+#include "platform/settings/device_settings_store.h"
 #include "platform/settings/sqlite_settings_store.h"
 
 #include <algorithm>
@@ -27,12 +28,12 @@ constexpr std::string_view LOGIN_KEY = SettingsStore::LOGIN_KEY;
 const std::string SECRET = "pl41n-l0g1n-k3y-7f3a";
 
 // Public so that the damage cases in tables can reach the files.
-class SqliteSettingsStoreTest : public ::testing::Test {
+class DeviceSettingsStoreTest : public ::testing::Test {
 public:
     void SetUp() override { log::ClearRecentLines(); }
 
     fs::path DatabaseFile() const { return directory.Path() / SqliteSettingsStore::DATABASE_FILE; }
-    fs::path KeyFile() const { return directory.Path() / SqliteSettingsStore::KEY_FILE; }
+    fs::path KeyFile() const { return directory.Path() / DeviceSettingsStore::KEY_FILE; }
 
     // Every byte of every file the store keeps, journals included.
     std::string AllStoredBytes() const
@@ -102,10 +103,10 @@ public:
     testing::TempDirectory directory;
 };
 
-TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopening)
+TEST_F(DeviceSettingsStoreTest, ValuesSurviveReopening)
 {
     {
-        SqliteSettingsStore store(directory.Path());
+        DeviceSettingsStore store(directory.Path());
         EXPECT_TRUE(store.IsPersistent());
         store.SetInt("playerId", 42);
         store.SetString(LOGIN_KEY, SECRET);
@@ -113,7 +114,7 @@ TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopening)
         store.SetInt("idshown", 1);
         store.DeleteKey("idshown");
     }
-    SqliteSettingsStore store(directory.Path());
+    DeviceSettingsStore store(directory.Path());
 
     EXPECT_EQ(store.GetInt("playerId"), 42);
     EXPECT_EQ(store.GetString(LOGIN_KEY), SECRET);
@@ -121,14 +122,14 @@ TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopening)
     EXPECT_FALSE(store.HasKey("idshown"));
 
     store.DeleteAll();
-    EXPECT_TRUE(SqliteSettingsStore(directory.Path()).Keys().empty());
+    EXPECT_TRUE(DeviceSettingsStore(directory.Path()).Keys().empty());
 }
 
-TEST_F(SqliteSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear)
+TEST_F(DeviceSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear)
 {
     const std::string earlier = "earl13r-l0g1n-k3y-c0de";
     {
-        SqliteSettingsStore store(directory.Path());
+        DeviceSettingsStore store(directory.Path());
         store.SetString(LOGIN_KEY, earlier);
         store.SetString(LOGIN_KEY, SECRET);
         store.SetInt("playerId", 42);
@@ -138,12 +139,12 @@ TEST_F(SqliteSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear)
     auto bytes = AllStoredBytes();
     EXPECT_EQ(bytes.find(SECRET), std::string::npos);
     EXPECT_EQ(bytes.find(earlier), std::string::npos);
-    EXPECT_EQ(SqliteSettingsStore(directory.Path()).GetString(LOGIN_KEY), SECRET);
+    EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(SqliteSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce)
+TEST_F(DeviceSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce)
 {
-    SqliteSettingsStore store(directory.Path());
+    DeviceSettingsStore store(directory.Path());
     store.SetString(LOGIN_KEY, SECRET);
     auto first = RawValue(LOGIN_KEY);
     store.SetString(LOGIN_KEY, SECRET);
@@ -157,18 +158,18 @@ TEST_F(SqliteSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce)
     EXPECT_EQ(RawValue("homebackgroundid"), (std::pair<int, std::string>{SQLITE_TEXT, "S1T0_2048"}));
 }
 
-TEST_F(SqliteSettingsStoreTest, ALoginKeyFoundInTheClearIsSealedOnOpening)
+TEST_F(DeviceSettingsStoreTest, ALoginKeyFoundInTheClearIsSealedOnOpening)
 {
-    SqliteSettingsStore(directory.Path()).SetInt("playerId", 42);
+    DeviceSettingsStore(directory.Path()).SetInt("playerId", 42);
     ExecuteBehindTheStore(("INSERT INTO settings VALUES ('banana', '" + SECRET + "')").c_str());
 
-    EXPECT_EQ(SqliteSettingsStore(directory.Path()).GetString(LOGIN_KEY), SECRET);
+    EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetString(LOGIN_KEY), SECRET);
 
     EXPECT_EQ(RawValue(LOGIN_KEY).first, SQLITE_BLOB);
     EXPECT_EQ(AllStoredBytes().find(SECRET), std::string::npos);
 }
 
-TEST_F(SqliteSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentStore)
+TEST_F(DeviceSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentStore)
 {
     // Each round kills the writer after a different number of finished rounds
     // of writes, so the kill lands at varying points inside a write.
@@ -179,7 +180,7 @@ TEST_F(SqliteSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentSt
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             close(pipeEnds[0]);
-            SqliteSettingsStore store(directory.Path());
+            DeviceSettingsStore store(directory.Path());
             for (int i = 1;; ++i) {
                 // Long enough to span several database pages.
                 store.SetString("text", std::string(20000, static_cast<char>('a' + i % 26)) + std::to_string(i));
@@ -202,7 +203,7 @@ TEST_F(SqliteSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentSt
         close(pipeEnds[0]);
         ASSERT_EQ(seen, acknowledged);
 
-        SqliteSettingsStore store(directory.Path());
+        DeviceSettingsStore store(directory.Path());
         int counter = store.GetInt("counter", -1);
         EXPECT_GE(counter, acknowledged);
         std::string text = store.GetString("text");
@@ -216,18 +217,18 @@ TEST_F(SqliteSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentSt
     EXPECT_TRUE(FilesNamedLike("damaged").empty());
 }
 
-TEST_F(SqliteSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty)
+TEST_F(DeviceSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty)
 {
     struct Case {
         const char* name;
-        void (*damage)(SqliteSettingsStoreTest&);
+        void (*damage)(DeviceSettingsStoreTest&);
     };
     const Case cases[] = {
-        {"not a database", [](SqliteSettingsStoreTest& test) { WriteFile(test.DatabaseFile(), std::string(8192, 'x')); }},
+        {"not a database", [](DeviceSettingsStoreTest& test) { WriteFile(test.DatabaseFile(), std::string(8192, 'x')); }},
         {"scribbled pages",
-         [](SqliteSettingsStoreTest& test) {
+         [](DeviceSettingsStoreTest& test) {
              {
-                 SqliteSettingsStore store(test.directory.Path());
+                 DeviceSettingsStore store(test.directory.Path());
                  for (int i = 0; i < 200; ++i) {
                      store.SetString("key" + std::to_string(i), std::string(100, 'v'));
                  }
@@ -238,7 +239,7 @@ TEST_F(SqliteSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmp
              WriteFile(test.DatabaseFile(), bytes);
          }},
         {"another program's database",
-         [](SqliteSettingsStoreTest& test) { test.ExecuteBehindTheStore("CREATE TABLE settings (name, colour)"); }},
+         [](DeviceSettingsStoreTest& test) { test.ExecuteBehindTheStore("CREATE TABLE settings (name, colour)"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +250,7 @@ TEST_F(SqliteSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmp
         log::ClearRecentLines();
 
         {
-            SqliteSettingsStore store(directory.Path());
+            DeviceSettingsStore store(directory.Path());
             EXPECT_TRUE(store.IsPersistent());
             EXPECT_TRUE(Logged(log::Level::Error, "damaged"));
             EXPECT_TRUE(store.Keys().empty());
@@ -260,14 +261,14 @@ TEST_F(SqliteSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmp
         std::erase_if(aside, [](const fs::path& path) { return path.string().ends_with("-wal") || path.string().ends_with("-shm"); });
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(ReadFile(aside.front()) == damagedBytes) << "the damaged file was changed before it was moved aside";
-        EXPECT_EQ(SqliteSettingsStore(directory.Path()).GetInt("playerId"), 7);
+        EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetInt("playerId"), 7);
     }
 }
 
-TEST_F(SqliteSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory)
+TEST_F(DeviceSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory)
 {
     WriteFile(directory.Path() / "plain-file", "");
-    SqliteSettingsStore store(directory.Path() / "plain-file" / "kovalt");
+    DeviceSettingsStore store(directory.Path() / "plain-file" / "kovalt");
 
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_TRUE(Logged(log::Level::Error, "memory"));
@@ -277,9 +278,9 @@ TEST_F(SqliteSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory)
     EXPECT_EQ(store.GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(SqliteSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly)
+TEST_F(DeviceSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly)
 {
-    SqliteSettingsStore store(directory.Path());
+    DeviceSettingsStore store(directory.Path());
     store.SetString(LOGIN_KEY, SECRET);
 
     EXPECT_EQ(ModeOf(KeyFile()), 0600u);
@@ -287,19 +288,19 @@ TEST_F(SqliteSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly)
     EXPECT_TRUE(FilesNamedLike(".new-").empty());
 }
 
-TEST_F(SqliteSettingsStoreTest, AKeyFileOpenToOthersIsRestrictedAndStillUsed)
+TEST_F(DeviceSettingsStoreTest, AKeyFileOpenToOthersIsRestrictedAndStillUsed)
 {
-    SqliteSettingsStore(directory.Path()).SetString(LOGIN_KEY, SECRET);
+    DeviceSettingsStore(directory.Path()).SetString(LOGIN_KEY, SECRET);
     ASSERT_EQ(chmod(KeyFile().c_str(), 0644), 0);
 
-    SqliteSettingsStore store(directory.Path());
+    DeviceSettingsStore store(directory.Path());
 
     EXPECT_EQ(ModeOf(KeyFile()), 0600u);
     EXPECT_TRUE(Logged(log::Level::Warning, "device key file"));
     EXPECT_EQ(store.GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(SqliteSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
+TEST_F(DeviceSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
 {
     struct Case {
         const char* name;
@@ -315,7 +316,7 @@ TEST_F(SqliteSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            SqliteSettingsStore store(directory.Path());
+            DeviceSettingsStore store(directory.Path());
             store.SetInt("playerId", 42);
             store.SetString(LOGIN_KEY, SECRET);
         }
@@ -323,7 +324,7 @@ TEST_F(SqliteSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
         log::ClearRecentLines();
 
         {
-            SqliteSettingsStore store(directory.Path());
+            DeviceSettingsStore store(directory.Path());
             EXPECT_FALSE(store.HasKey(LOGIN_KEY));
             EXPECT_EQ(store.GetString(LOGIN_KEY, "none"), "none");
             EXPECT_EQ(store.Keys(), std::vector<std::string>{"playerId"});
@@ -331,17 +332,17 @@ TEST_F(SqliteSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
             EXPECT_EQ(store.GetInt("playerId"), 42);
             store.SetString(LOGIN_KEY, "new-key");
         }
-        EXPECT_EQ(SqliteSettingsStore(directory.Path()).GetString(LOGIN_KEY), "new-key");
+        EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetString(LOGIN_KEY), "new-key");
         EXPECT_EQ(ModeOf(KeyFile()), 0600u);
     }
 }
 
-TEST_F(SqliteSettingsStoreTest, AKeyFileThatIsALinkIsRefusedAndTheLoginKeyIsNotStored)
+TEST_F(DeviceSettingsStoreTest, AKeyFileThatIsALinkIsRefusedAndTheLoginKeyIsNotStored)
 {
     WriteFile(directory.Path() / "elsewhere", std::string(32, 'k'));
     fs::create_symlink(directory.Path() / "elsewhere", KeyFile());
 
-    SqliteSettingsStore store(directory.Path());
+    DeviceSettingsStore store(directory.Path());
     store.SetString(LOGIN_KEY, SECRET);
     store.SetInt("playerId", 42);
 
