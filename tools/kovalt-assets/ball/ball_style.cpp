@@ -14,12 +14,12 @@ BallStyle BallStyle::Softball()
 {
     BallStyle style;
     style.leather = {0.90, 0.95, 0.22};
-    style.thread = {0.80, 0.02, 0.05};
+    style.thread = {0.86, 0.03, 0.06};
     style.stitches = 88;
     style.innerOffset = 0.014;
     style.outerOffset = 0.075;
     style.slant = 0.055;
-    style.threadRadius = 0.016;
+    style.threadRadius = 0.018;
     style.threadHeight = 0.012;
     style.grainSize = 0.014;
     style.grainDepth = 0.0005;

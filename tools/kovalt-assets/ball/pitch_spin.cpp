@@ -97,8 +97,8 @@ const std::vector<PitchSpin>& PitchSpins()
 
 PitchSpin UnassignedSpin(bool softball)
 {
-    // One turn in 0.8 s.
-    return PitchSpin{PitchKey::Unassigned, softball, SeamAxis::FourSeam, Vec3{-0.6, 0.7, 0.4}.Normalized(), 0.9, 0, 48, 1};
+    // One unhurried turn in two thirds of a second.
+    return PitchSpin{PitchKey::Unassigned, softball, SeamAxis::FourSeam, Vec3{-0.6, 0.7, 0.4}.Normalized(), 0.9, 0, 40, 1};
 }
 
 }  // namespace kovalt::assets
