@@ -12,6 +12,7 @@
 #include "tools/kovalt-assets/ball/ball_renderer.h"
 #include "tools/kovalt-assets/ball/exposed_cover.h"
 #include "tools/kovalt-assets/ball/pitch_spin.h"
+#include "tools/kovalt-assets/core/parallel.h"
 
 namespace kovalt::assets {
 namespace {
@@ -54,6 +55,12 @@ double WrapStepRatio(const std::vector<Surface>& frames)
     return 2 * wrap / (before + after);
 }
 
+// The suite runs many tests at once: two workers each are plenty here.
+class PitchFramesTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetWorkerCount(2); }
+};
+
 std::vector<PitchSpin> AllSpins()
 {
     auto spins = PitchSpins();
@@ -62,7 +69,7 @@ std::vector<PitchSpin> AllSpins()
     return spins;
 }
 
-TEST(PitchFramesTest, EveryAnimationLoopsWithoutAJump)
+TEST_F(PitchFramesTest, EveryAnimationLoopsWithoutAJump)
 {
     for (const auto& spin : AllSpins()) {
         SCOPED_TRACE(EnumName(spin.pitch));
@@ -85,7 +92,7 @@ TEST(PitchFramesTest, EveryAnimationLoopsWithoutAJump)
     }
 }
 
-TEST(PitchFramesTest, TheBallIsCentredOnATransparentBackground)
+TEST_F(PitchFramesTest, TheBallIsCentredOnATransparentBackground)
 {
     for (const auto& spin : AllSpins()) {
         SCOPED_TRACE(EnumName(spin.pitch));
@@ -161,7 +168,7 @@ Surface DenseExposure(const PitchSpin& spin, int size, double turn, int moments)
     return out;
 }
 
-TEST(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
+TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
 {
     // The fastest pitch of each ball: the longest smears.
     for (const PitchKey key : {PitchKey::BBCurveball, PitchKey::SBRiseball}) {
