@@ -7,6 +7,7 @@
 #include "game/jumbo/countdown.h"
 #include "game/jumbo/jumbo_pictures.h"
 #include "platform/log/log.h"
+#include "platform/render/house_style.h"
 #include "platform/scene/button.h"
 #include "platform/scene/pitch_animator.h"
 
@@ -23,19 +24,17 @@ const std::string JumboScene::DEFAULT_SPONSOR_TEXT = "Read the spin, name the pi
 
 namespace {
 
-// The house palette.
-constexpr Color NIGHT{0.043f, 0.086f, 0.188f, 1};
-constexpr Color NAVY{0.086f, 0.149f, 0.302f, 1};
-constexpr Color CHALK{0.961f, 0.969f, 0.980f, 1};
-constexpr Color GOLD{1.0f, 0.761f, 0.055f, 1};
-constexpr Color MUTED{0.541f, 0.592f, 0.710f, 1};
-constexpr Color SHADE{0.043f, 0.086f, 0.188f, 0.72f};
+// The calls dim the answer screen behind them.
+constexpr Color SHADE = house::Hex(0x0B1630, 0.72f);
 
 // Four columns of 408 pixels with 40 between them, centred.
 constexpr float COLUMN_STEP = 448;
 constexpr Vec2 CARD_SIZE{408, 600};
 // The ball starts 60 pixels wide and ends its flight 900 wide, filling the screen's height.
 constexpr float BALL_FULL = 900;
+// The countdown is the biggest thing on the screen, read from the back row.
+constexpr float COUNTDOWN_DIGIT = 400;
+constexpr float COUNTDOWN_START = 240;
 
 struct Pitch {
     JumboPitchKey key;
@@ -51,7 +50,7 @@ constexpr Pitch PITCHES[] = {
 
 float ColumnX(std::size_t column) { return (static_cast<float>(column) - 1.5f) * COLUMN_STEP; }
 
-Image& ShowPicture(SceneObject& object, const std::string& name, Color fallback = NAVY) {
+Image& ShowPicture(SceneObject& object, const std::string& name, Color fallback = house::NAVY) {
     auto& image = object.AddComponent<Image>();
     image.preserveAspect = true;
     SpriteHandle sprite = JumboPictures::IsOpen() ? JumboPictures::Get(name) : SpriteHandle{};
@@ -65,18 +64,25 @@ Image& ShowPicture(SceneObject& object, const std::string& name, Color fallback 
     return image;
 }
 
-Text& AddLabel(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-               Color colour = CHALK) {
-    Text& label = AddText(parent, std::move(name), std::move(text), size, position, box);
+Text& Title(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
+           Color colour = house::GOLD) {
+    Text& title = screen_parts::AddTitle(parent, std::move(name), std::move(text), position, box, size);
+    title.color = colour;
+    return title;
+}
+
+Text& Label(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 box,
+            float size = house::LABEL_L, Color colour = house::CHALK) {
+    Text& label = screen_parts::AddLabel(parent, std::move(name), std::move(text), position, box, size);
     label.color = colour;
-    label.bold = true;
     return label;
 }
 
 // The key's number in a gold box, as the operator's keyboard has it.
 void AddKeyBadge(SceneObject& parent, std::size_t column, Vec2 position) {
-    auto& badge = AddBox(parent, "Key", position, {120, 120}, GOLD);
-    AddLabel(badge, "Label", std::to_string(column + 1), 96, {0, 0}, {120, 120}, NIGHT);
+    auto& badge = AddBox(parent, "Key", position, {120, 120}, house::GOLD);
+    badge.GetComponent<Image>()->cornerRadius = house::BUTTON_RADIUS;
+    Title(badge, "Label", std::to_string(column + 1), house::TITLE_L, {0, 0}, {120, 120}, house::INK);
 }
 
 SceneObject& AddBall(SceneObject& parent, std::string name, JumboPitchKey pitch, float size) {
@@ -102,21 +108,24 @@ void BuildStudy(SceneObject& views, JumboScene& out) {
     out.study = &AddScreen<jumbo::StudyView>(views, "Study", jumbo::FanViewId::Study);
     auto& screen = out.study->Owner();
 
-    AddLabel(screen, "Title", "NAME THAT PITCH", 144, {0, 420}, {1824, 168}, GOLD);
-    AddLabel(screen, "Subtitle", "Watch the spin. The crowd calls the pitch.", 48, {0, 310}, {1824, 64});
+    Title(screen, "Title", "NAME THAT PITCH", house::TITLE_XL, {0, 420}, {1824, 168});
+    Label(screen, "Subtitle", "Watch the spin. The crowd calls the pitch.", {0, 310}, {1824, 64});
     for (std::size_t i = 0; i < std::size(PITCHES); ++i) {
-        auto& card = AddBox(screen, jumbo::JumboPitchKeyName(PITCHES[i].key), {ColumnX(i), -10}, CARD_SIZE, NAVY);
+        auto& card = screen_parts::AddCard(screen, jumbo::JumboPitchKeyName(PITCHES[i].key), {ColumnX(i), -10}, CARD_SIZE);
         auto& ball = AddBall(card, "Ball", PITCHES[i].key, 320);
         ball.rect.position = {0, 100};
         AddKeyBadge(card, i, {0, -140});
-        AddLabel(card, "Name", PITCHES[i].name, 48, {0, -245}, {376, 110});
+        Label(card, "Name", PITCHES[i].name, {0, -245}, {376, 110});
     }
-    auto& prompt = AddBox(screen, "Prompt", {0, -430}, {1392, 128}, GOLD);
-    AddLabel(prompt, "Label", "HOLD SPACE TO PLAY BALL", 72, {0, 0}, {1344, 128}, NIGHT);
+    auto& prompt = AddBox(screen, "Prompt", {0, -430}, {1104, 128}, house::GOLD);
+    auto& promptLook = *prompt.GetComponent<Image>();
+    promptLook.cornerRadius = house::BUTTON_RADIUS;
+    promptLook.shadow = true;
+    Title(prompt, "Label", "HOLD SPACE TO PLAY BALL", house::TITLE_L, {0, 0}, {1056, 128}, house::INK);
 }
 
 void BuildAnswers(SceneObject& swing, jumbo::PlayView& play, JumboScene& out) {
-    AddLabel(swing, "Question", "WHAT WAS THE PITCH?", 144, {0, 420}, {1824, 168}, GOLD);
+    Title(swing, "Question", "WHAT WAS THE PITCH?", house::TITLE_XL, {0, 420}, {1824, 168});
     auto& answers = AddFullPanel(swing, "AnswerButtons");
     play.AnswerButtonsParent = answers;
     for (std::size_t i = 0; i < std::size(PITCHES); ++i) {
@@ -127,9 +136,9 @@ void BuildAnswers(SceneObject& swing, jumbo::PlayView& play, JumboScene& out) {
         auto& answer = object.AddComponent<jumbo::JumboAnswerButton>();
         answer.buttonKey = key;
         AddKeyBadge(object, i, {0, -130});
-        AddLabel(object, "Name", PITCHES[i].name, 48, {0, -240}, {376, 110});
+        Label(object, "Name", PITCHES[i].name, {0, -240}, {376, 110});
         auto& border = AddAnchored(object, "SelectedBorder", {0.5f, 0.5f}, {0, 0}, {CARD_SIZE.x + 48, CARD_SIZE.y + 48});
-        ShowPicture(border, JumboPictures::ANSWER_BORDER, GOLD).preserveAspect = false;
+        ShowPicture(border, JumboPictures::ANSWER_BORDER, house::GOLD).preserveAspect = false;
         border.SetActive(false);
         answer.SelectedBorder = border;
         out.answerButtons[i] = &answer;
@@ -167,11 +176,19 @@ void BuildPlay(SceneObject& views, JumboScene& out) {
     const std::pair<const char*, Ref<SceneObject>*> steps[] = {
         {"3", &countdown.Three}, {"2", &countdown.Two}, {"1", &countdown.One}, {"PLAY BALL!", &countdown.Start}};
     for (const auto& [text, field] : steps) {
+        // Digits in a night disc ringed in gold; the start call on a gold plate.
         const bool digit = text[1] == '\0';
-        auto& label = AddLabel(countdownObject, digit ? text : "Start", text, digit ? 400 : 240, {0, 0}, {1824, 600},
-                               digit ? CHALK : GOLD);
-        label.Owner().SetActive(false);
-        *field = label.Owner();
+        const Vec2 size = digit ? Vec2{560, 560} : Vec2{1280, 320};
+        auto& step = AddBox(countdownObject, digit ? text : "Start", {0, 0}, size, digit ? house::NIGHT : house::GOLD);
+        auto& plate = *step.GetComponent<Image>();
+        plate.cornerRadius = digit ? size.x / 2 : house::CARD_RADIUS;
+        plate.outlineWidth = digit ? 12 : 0;
+        plate.outlineColor = house::GOLD;
+        plate.shadow = true;
+        Title(step, "Label", text, digit ? COUNTDOWN_DIGIT : COUNTDOWN_START, {0, digit ? 0.0f : -8.0f}, size,
+              digit ? house::CHALK : house::INK);
+        step.SetActive(false);
+        *field = step;
     }
     play.Countdown = countdown;
 
@@ -182,15 +199,16 @@ void BuildPlay(SceneObject& views, JumboScene& out) {
     play.StrikeView = AddCall(screen, "StrikeView", JumboPictures::STRIKE);
     play.WinView = AddCall(screen, "WinView", JumboPictures::WIN);
 
-    AddLabel(screen, "Keys", "1 2 3 4: THE CROWD'S ANSWER     ESC: BACK TO STUDY", 32, {0, -504}, {1824, 48}, MUTED);
+    Label(screen, "Keys", "1 2 3 4: THE CROWD'S ANSWER     ESC: BACK TO STUDY", {0, -500}, {1824, 48}, house::LABEL_S,
+          house::MUTED);
 }
 
 void BuildAd(SceneObject& views, const JumboSponsor& sponsor, JumboScene& out) {
     out.ad = &AddScreen<jumbo::AdView>(views, "Ad", jumbo::FanViewId::Ad);
     auto& screen = out.ad->Owner();
 
-    AddLabel(screen, "Title", "THIS CALL IS BROUGHT TO YOU BY", 96, {0, 440}, {1824, 120}, GOLD);
-    auto& card = AddBox(screen, "Card", {0, -20}, {1440, 760}, NAVY);
+    Title(screen, "Title", "THIS CALL IS BROUGHT TO YOU BY", house::TITLE_L, {0, 440}, {1824, 120});
+    auto& card = screen_parts::AddCard(screen, "Card", {0, -20}, {1440, 760});
     auto& picture = AddAnchored(card, "Picture", {0.5f, 0.5f}, {0, 100}, {1376, 496});
     if (sponsor.picture) {
         auto& image = picture.AddComponent<Image>();
@@ -200,9 +218,9 @@ void BuildAd(SceneObject& views, const JumboSponsor& sponsor, JumboScene& out) {
     } else {
         out.sponsorPicture = &ShowPicture(picture, JumboPictures::SPONSOR_CARD);
     }
-    out.sponsorText = &AddLabel(card, "Text", sponsor.text.value_or(JumboScene::DEFAULT_SPONSOR_TEXT), 48, {0, -265},
-                                {1376, 180});
-    AddLabel(screen, "Keys", "ESC: BACK TO STUDY", 32, {0, -504}, {1824, 48}, MUTED);
+    out.sponsorText = &Label(card, "Text", sponsor.text.value_or(JumboScene::DEFAULT_SPONSOR_TEXT), {0, -265},
+                             {1376, 180});
+    Label(screen, "Keys", "ESC: BACK TO STUDY", {0, -500}, {1824, 48}, house::LABEL_S, house::MUTED);
 }
 
 }  // namespace
@@ -216,7 +234,7 @@ JumboScene BuildJumboScene(Scene& scene, const JumboSponsor& sponsor) {
     auto& stage = AddFullPanel(root, "KovaltJumbo");
     auto& jumbo = stage.AddComponent<jumbo::KovaltJumbo>();
     out.jumbo = &jumbo;
-    auto& background = screen_parts::AddCover(stage, "Background", NIGHT);
+    auto& background = screen_parts::AddCover(stage, "Background", house::NIGHT);
     if (JumboPictures::IsOpen()) {
         if (auto sprite = JumboPictures::Get(JumboPictures::BACKGROUND); !sprite.expired()) {
             background.GetComponent<Image>()->color = Color{};
