@@ -19,7 +19,8 @@ constexpr const char* DISPLAY = "Bebas Neue";
 
 constexpr Rgb Hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 constexpr Rgb NIGHT = Hex(0x0B1630), NAVY = Hex(0x16264D), CHALK = Hex(0xF5F7FA), GOLD = Hex(0xFFC20E),
-              HIT = Hex(0x2EB872), STRIKE = Hex(0xE5393B);
+              // Hit and strike deepened until chalk words on them read at 4.5:1.
+              HIT_DEEP = Hex(0x1C7A4A), STRIKE_DEEP = Hex(0xB3262A);
 
 // The answer faces match the scene's cards: 408 by 600, the ball in the upper half.
 constexpr int CARD_W = 408, CARD_H = 600, BORDER_PAD = 24;
@@ -176,8 +177,8 @@ std::vector<Picture> Plan()
         p.push_back({name, [key] { return PaintAnswerFace(key); }});
     }
     p.push_back({"answer-selected", PaintAnswerBorder});
-    p.push_back({"strike", [] { return PaintCall("STRIKE!", "WRONG PITCH", STRIKE, Mark::Cross); }});
-    p.push_back({"win", [] { return PaintCall("RIGHT CALL!", "THE CROWD NAILED IT", HIT, Mark::Tick); }});
+    p.push_back({"strike", [] { return PaintCall("STRIKE!", "WRONG PITCH", STRIKE_DEEP, Mark::Cross); }});
+    p.push_back({"win", [] { return PaintCall("RIGHT CALL!", "THE CROWD NAILED IT", HIT_DEEP, Mark::Tick); }});
     p.push_back({"sponsor-card", PaintSponsorCard});
     return p;
 }

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/driven_game.h"
+
+// A whole round on the stadium screen, through its driver as an operator's
+// keyboard gives it: the study screen, Space, the countdown, a wrong answer
+// and its strike, a right answer clicked and its win, the sponsor's card the
+// operator gave on the command line, Escape back to study. Each screen is
+// checked by its dump and a screenshot.
+namespace kovalt::e2e {
+namespace {
+
+const std::string kScreens = "KovaltJumbo/Screens";
+const std::string kPlay = kScreens + "/Play";
+const std::string kAnswers = kPlay + "/SwingView/AnswerButtons";
+
+// The operator's card: a picture the test paints (a hot-dog stand's colours).
+void WriteCardPicture(const std::filesystem::path& file) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> card(
+        SDL_CreateRGBSurfaceWithFormat(0, 688, 248, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    ASSERT_TRUE(card);
+    SDL_FillRect(card.get(), nullptr, SDL_MapRGB(card->format, 0xC8, 0x10, 0x2E));
+    const SDL_Rect band{0, 88, 688, 72}, bun{220, 40, 248, 168}, sausage{180, 104, 328, 40};
+    SDL_FillRect(card.get(), &band, SDL_MapRGB(card->format, 0xFF, 0xC2, 0x0E));
+    SDL_FillRect(card.get(), &bun, SDL_MapRGB(card->format, 0xE8, 0xB0, 0x6A));
+    SDL_FillRect(card.get(), &sausage, SDL_MapRGB(card->format, 0x9A, 0x3A, 0x1A));
+    ASSERT_EQ(IMG_SavePNG(card.get(), file.c_str()), 0) << IMG_GetError();
+}
+
+class StadiumRound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kovalt-jumbo-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        const char* shots = std::getenv("KOVALT_SCREENSHOT_DIR");
+        shots_ = shots && *shots ? std::filesystem::path(shots) : dir_ / "shots";
+        std::filesystem::create_directories(shots_);
+        WriteCardPicture(dir_ / "card.png");
+        std::ofstream(dir_ / "card.txt") << "Hot dogs, two for five, at gate 4.\nTell them the crowd called it!\n";
+    }
+    void TearDown() override {
+        screen_.reset();
+        std::error_code ignored;
+        if (!HasFailure()) std::filesystem::remove_all(dir_, ignored);
+    }
+
+    void Start(std::vector<std::string> extra) {
+        std::vector<std::string> args{KOVALT_JUMBO_BINARY, "--headless", "--drive"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        screen_ = std::make_unique<DrivenGame>(args, (dir_ / "jumbo.log").string());
+        ASSERT_TRUE(screen_->Started());
+    }
+
+    // A screenshot of the screen now: 1920 by 1080 and not blank.
+    void Shot(const std::string& name) {
+        auto file = shots_ / ("jumbo-" + name + ".png");
+        screen_->Do("screenshot " + file.string());
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+        ASSERT_TRUE(loaded) << file;
+        EXPECT_EQ(loaded->w, 1920);
+        EXPECT_EQ(loaded->h, 1080);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < rgba->h; y += 4)
+            for (int x = 0; x < rgba->w; x += 4)
+                colours.insert(*reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                                       y * rgba->pitch + x * 4));
+        EXPECT_GT(colours.size(), 8u) << name << " looks blank";
+    }
+
+    void Key(const std::string& key) {
+        screen_->Do("key down " + key);
+        screen_->Frames(1);
+        screen_->Do("key up " + key);
+    }
+    // The screens shown now, by name.
+    std::set<std::string> ScreensShown() {
+        std::set<std::string> names;
+        for (const auto& [path, object] : screen_->Shown(kScreens))
+            if (path.rfind(kScreens + "/", 0) == 0 && path.find('/', kScreens.size() + 1) == std::string::npos)
+                names.insert(path.substr(kScreens.size() + 1));
+        return names;
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path shots_;
+    std::unique_ptr<DrivenGame> screen_;
+};
+
+TEST_F(StadiumRound, StudyCountdownStrikeWinSponsorAndBackToStudy) {
+    Start({"--sponsor-picture", (dir_ / "card.png").string(), "--sponsor-text", (dir_ / "card.txt").string()});
+    DrivenGame& g = *screen_;
+    g.Frames(2);
+
+    // The study screen: the four pitches spinning, each with its key and name.
+    EXPECT_EQ(ScreensShown(), std::set<std::string>{"Study"});
+    auto study = g.Shown(kScreens + "/Study");
+    const std::vector<std::pair<std::string, std::string>> pitches{
+        {"TwoSeamFB", "BB2Seam"}, {"FourSeamFB", "BB4Seam"}, {"Slider", "BBSlider"}, {"Curveball", "BBCurveball"}};
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const std::string card = kScreens + "/Study/" + pitches[i].first;
+        EXPECT_EQ(study[card + "/Ball"].value("animation", ""), "Animations/Baseball/" + pitches[i].second);
+        EXPECT_EQ(study[card + "/Key/Label"].value("text", ""), std::to_string(i + 1));
+    }
+    EXPECT_EQ(study[kScreens + "/Study/Prompt/Label"].value("text", ""), "HOLD SPACE TO PLAY BALL");
+    Shot("study");
+
+    // Space: the countdown, then the four-seamer.
+    Key("space");
+    g.Frames(60);
+    EXPECT_EQ(ScreensShown(), std::set<std::string>{"Play"});
+    EXPECT_TRUE(g.IsShown(kPlay + "/Countdown/2"));
+    Shot("countdown");
+    g.Frames(150);
+    auto flight = g.Shown(kPlay + "/PitchSpawner");
+    ASSERT_EQ(flight.count(kPlay + "/PitchSpawner/FourSeamFB"), 1u) << "the four-seamer flies";
+    Shot("pitch");
+
+    // The answer screen; a wrong key calls a strike.
+    ASSERT_TRUE(g.Until(kPlay + "/SwingView"));
+    auto answers = g.Shown(kAnswers);
+    for (const auto& [name, animation] : pitches)
+        EXPECT_EQ(answers[kAnswers + "/" + name].value("control", ""), "button") << name;
+    Shot("answers");
+    Key("1");
+    EXPECT_TRUE(g.IsShown(kAnswers + "/TwoSeamFB/SelectedBorder"));
+    g.Frames(30);
+    EXPECT_EQ(g.Shown(kPlay + "/StrikeView")[kPlay + "/StrikeView/Picture"].value("sprite", ""), "strike");
+    Shot("strike");
+
+    // The next pitch, the two-seamer, answered by a click on its answer.
+    ASSERT_TRUE(g.Until(kPlay + "/PitchSpawner/TwoSeamFB"));
+    ASSERT_TRUE(g.Until(kPlay + "/SwingView"));
+    g.Tap(kAnswers + "/TwoSeamFB");
+    g.Frames(30);
+    EXPECT_EQ(g.Shown(kPlay + "/WinView")[kPlay + "/WinView/Picture"].value("sprite", ""), "win");
+    Shot("win");
+
+    // A second later, the sponsor's card as the operator gave it.
+    g.Frames(60);
+    EXPECT_EQ(ScreensShown(), std::set<std::string>{"Ad"});
+    auto ad = g.Shown(kScreens + "/Ad");
+    EXPECT_EQ(ad[kScreens + "/Ad/Card/Picture"].value("sprite", ""), "sponsor:card.png");
+    EXPECT_EQ(ad[kScreens + "/Ad/Card/Text"].value("text", ""),
+              "Hot dogs, two for five, at gate 4.\nTell them the crowd called it!");
+    Shot("sponsor");
+
+    // Escape: the study screen for the next crowd.
+    Key("escape");
+    EXPECT_EQ(ScreensShown(), std::set<std::string>{"Study"});
+    EXPECT_EQ(g.Quit(), 0);
+}
+
+TEST_F(StadiumRound, RefusesASponsorFileThatCannotServeAndSaysWhy) {
+    std::ofstream(dir_ / "bad.png") << "not a picture";
+    Start({"--sponsor-picture", (dir_ / "bad.png").string()});
+    EXPECT_EQ(screen_->Quit(), 2);
+    std::ifstream log(dir_ / "jumbo.log");
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("bad.png: not a PNG picture"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace kovalt::e2e
