@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/e2e/driven_game.h"
+#include "tests/e2e/screenshot_check.h"
 #include "tests/support/server_process.h"
 
 // A new player's first session, through the screens of the real game against
@@ -56,20 +57,7 @@ protected:
     }
 
     // A screenshot of the screen now, which must show something: several colours.
-    void Shot(const std::string& name) {
-        auto file = shots_ / (name + ".png");
-        game_->Do("screenshot " + file.string());
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-        ASSERT_TRUE(loaded) << file;
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < rgba->h; y += 4)
-            for (int x = 0; x < rgba->w; x += 4)
-                colours.insert(*reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
-                                                                       y * rgba->pitch + x * 4));
-        EXPECT_GT(colours.size(), 8u) << name << " looks blank";
-    }
+    void Shot(const std::string& name) { TakeShot(*game_, shots_ / (name + ".png")); }
 
     void SignUp() {
         DrivenGame& g = *game_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/driven_game.h"
+#include "tests/e2e/screenshot_check.h"
 
 // A whole round on the stadium screen, through its driver as an operator's
 // keyboard gives it: the study screen, Space, the countdown, a wrong answer
@@ -63,22 +64,7 @@ protected:
     }
 
     // A screenshot of the screen now: 1920 by 1080 and not blank.
-    void Shot(const std::string& name) {
-        auto file = shots_ / ("jumbo-" + name + ".png");
-        screen_->Do("screenshot " + file.string());
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
-        ASSERT_TRUE(loaded) << file;
-        EXPECT_EQ(loaded->w, 1920);
-        EXPECT_EQ(loaded->h, 1080);
-        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-        std::set<std::uint32_t> colours;
-        for (int y = 0; y < rgba->h; y += 4)
-            for (int x = 0; x < rgba->w; x += 4)
-                colours.insert(*reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
-                                                                       y * rgba->pitch + x * 4));
-        EXPECT_GT(colours.size(), 8u) << name << " looks blank";
-    }
+    void Shot(const std::string& name) { TakeShot(*screen_, shots_ / ("jumbo-" + name + ".png"), {1920, 1080}); }
 
     void Key(const std::string& key) {
         screen_->Do("key down " + key);
