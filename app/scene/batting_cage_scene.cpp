@@ -6,6 +6,7 @@
 #include "game/core/enum_names.h"
 #include "platform/scene/image.h"
 #include "platform/scene/slider.h"
+#include "platform/scene/touch_blocker.h"
 
 namespace kovalt {
 
@@ -128,6 +129,7 @@ void BuildResultPanel(SceneObject& panel, BattingCageView& view, BattingCageScen
 void BuildInstructions(SceneObject& window, BattingCageView& view, BattingCageScene& cage) {
     auto& modal = AddFullPanel(window, "InstructionsModal");
     modal.AddComponent<Image>().color = kDimColour;
+    modal.AddComponent<TouchBlocker>();
     auto& picture = AddAnchored(modal, "Instructions", {0.5f, 0.5f}, {0, 60}, {960, 1400});
     auto& image = picture.AddComponent<Image>();
     image.preserveAspect = true;

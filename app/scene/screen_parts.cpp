@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/scene/touch_blocker.h"
+
 namespace kovalt::screen_parts {
 
 namespace {
@@ -57,6 +59,7 @@ SceneObject& AddFullPanel(SceneObject& parent, std::string name) {
 SceneObject& AddCover(SceneObject& parent, std::string name, Color colour) {
     auto& cover = AddFullPanel(parent, std::move(name));
     cover.AddComponent<Image>().color = colour;
+    cover.AddComponent<TouchBlocker>();
     return cover;
 }
 

@@ -32,7 +32,8 @@ inline constexpr Color DIM = house::DIM;
 SceneObject& AddBox(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Color colour);
 // An empty object that fills its parent.
 SceneObject& AddFullPanel(SceneObject& parent, std::string name);
-// A box that fills its parent.
+// A box that fills its parent and takes every touch that lands on it (a
+// TouchBlocker): nothing below it can be pressed.
 SceneObject& AddCover(SceneObject& parent, std::string name, Color colour);
 // An empty object of a fixed size at one anchor point of its parent.
 SceneObject& AddAnchored(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);

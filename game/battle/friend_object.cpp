@@ -10,12 +10,8 @@ namespace kovalt {
 void FriendObject::ConfigureObject(std::int32_t userId, const std::string& ballerId, const std::string& displayName) {
     if (auto* baller = DisplayBaller.Get(); baller && pictures) baller->SetSprite(pictures->Get256(ballerId));
     if (auto* name = DisplayName.Get()) name->text = displayName;
-    if (auto* remove = RemoveFriendButton.Get()) {
-        remove->onClick.RemoveAllListeners();
-        remove->onClick.AddListener([row = Ref<FriendObject>(this), userId] {
-            if (auto* self = row.Get()) self->RemoveFriend(userId);
-        });
-    }
+    bindings_.Clear();
+    bindings_.Bind(RemoveFriendButton, [this, userId] { RemoveFriend(userId); });
 }
 
 void FriendObject::RemoveFriend(std::int32_t userId) {

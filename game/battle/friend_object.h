@@ -8,6 +8,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/image.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 
 namespace kovalt {
@@ -32,6 +33,8 @@ public:
 
 private:
     void RemoveFriend(std::int32_t userId);
+
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

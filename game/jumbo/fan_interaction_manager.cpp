@@ -24,8 +24,9 @@ void FanInteractionManager::SetView(ViewId targetView) {
     auto it = views_.find(targetView);
     FanInteractionView* target = it == views_.end() ? nullptr : it->second.Get();
     if (!target) throw KeyNotFoundError("FanInteractionManager has no view: " + FanViewIdName(targetView));
-    if (auto* shown = activeView.Get()) shown->OnDeactivate();
-    activeView = target->OnActivate();
+    if (auto* shown = activeView.Get()) shown->Owner().SetActive(false);
+    target->Owner().SetActive(true);
+    activeView = target;
 }
 
 }  // namespace kovalt::jumbo

@@ -5,16 +5,14 @@
 
 namespace kovalt::jumbo {
 
-// A screen of the fan game: shown while it is the manager's active view.
+// A screen of the fan game: shown while it is the manager's active view. Its
+// OnActivate and OnDeactivate are the engine's: they run when the manager
+// shows or hides its object.
 class FanInteractionView : public Component {
 public:
     FanViewId viewId = FanViewId::Unassigned;
 
     FanViewId ViewId() const { return viewId; }
-
-    // Shows the screen; returns the view that is now active (this one).
-    virtual FanInteractionView* OnActivate();
-    virtual void OnDeactivate();
 };
 
 }  // namespace kovalt::jumbo

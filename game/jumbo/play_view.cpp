@@ -35,8 +35,7 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 
 }  // namespace
 
-FanInteractionView* PlayView::OnActivate() {
-    FanInteractionView::OnActivate();
+void PlayView::OnActivate() {
     SetShown(WinView, false);
     SetShown(StrikeView, false);
     SetShown(SwingView, false);
@@ -49,7 +48,6 @@ FanInteractionView* PlayView::OnActivate() {
     // Keys already held when play begins are no answer.
     keys_.Look(GetScene().Input(), {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4});
     StartRoutine(*this, SpawnPitches());
-    return this;
 }
 
 void PlayView::OnDeactivate() {
@@ -57,7 +55,6 @@ void PlayView::OnDeactivate() {
     answerButtons.reset();
     if (auto* thrown = ball.Get()) GetScene().Destroy(*thrown);
     ball = nullptr;
-    FanInteractionView::OnDeactivate();
 }
 
 Routine PlayView::SpawnPitches() {

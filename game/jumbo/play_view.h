@@ -59,7 +59,7 @@ public:
     std::optional<std::vector<Ref<JumboAnswerButton>>> answerButtons;
     PitchKey thrownPitch = PitchKey::Undefined;
 
-    FanInteractionView* OnActivate() override;
+    void OnActivate() override;
     void OnDeactivate() override;
     void Update(float dt) override;
 

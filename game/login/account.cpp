@@ -21,12 +21,9 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 }  // namespace
 
 void Account::OnActivate() {
-    Owner().SetActive(true);
     PlayerProfile::Create();
     DisplaySignupView();
 }
-
-void Account::OnDeactivate(bool) { Owner().SetActive(false); }
 
 void Account::DisplaySignupView() {
     SetShown(createAccountView, true);
@@ -53,7 +50,7 @@ bool Account::TryCheckUserAndDeactivate() {
     auto profile = PlayerProfile::Instance();
     if (!profile) profile = PlayerProfile::Create();
     profile->DisplayName = AccountField->Text();
-    OnDeactivate();
+    Owner().SetActive(false);
     return true;
 }
 

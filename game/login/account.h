@@ -21,9 +21,8 @@ public:
     Ref<SceneObject> createAccountView;
     Ref<SceneObject> signInView;
 
-    void OnActivate();
-    // `force` has no effect; the panel always hides.
-    void OnDeactivate(bool force = false);
+    // Shown: a profile exists and the create-account form is up.
+    void OnActivate() override;
     void DisplaySignupView();
     void DisplaySigninView();
     bool TryCheckUserAndDeactivate();

@@ -15,16 +15,12 @@ std::array<SceneObject*, 4> ChooseBaller::Buttons() const {
 }
 
 void ChooseBaller::OnActivate() {
-    Owner().SetActive(true);
     if (auto* error = errorText.Get()) error->SetActive(false);
     for (auto* object : Buttons()) {
         if (!object) continue;
-        if (auto* button = object->GetComponent<Button>())
-            button->onClick.AddListener([panel = Ref<ChooseBaller>(this), chosen = Ref<SceneObject>(object)] {
-                auto* self = panel.Get();
-                auto* target = chosen.Get();
-                if (self && target) self->Choose(*target);
-            });
+        bindings_.Bind(object->GetComponent<Button>(), [this, chosen = Ref<SceneObject>(object)] {
+            if (auto* target = chosen.Get()) Choose(*target);
+        });
     }
 }
 
@@ -41,9 +37,7 @@ bool ChooseBaller::HasChosen() const {
 }
 
 void ChooseBaller::OnDeactivate() {
-    Owner().SetActive(false);
-    for (auto* object : Buttons())
-        if (auto* button = object ? object->GetComponent<Button>() : nullptr) button->onClick.RemoveAllListeners();
+    bindings_.Clear();
     DeselectButtons();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/control_bindings.h"
 
 namespace kovalt {
 
@@ -20,8 +21,8 @@ public:
     Ref<SceneObject> baller4Button;
     Ref<SceneObject> errorText;
 
-    void OnActivate();
-    void OnDeactivate();
+    void OnActivate() override;
+    void OnDeactivate() override;
     void DeselectButtons();
     void DisplayErrorText();
     // Whether the player has chosen a baller.
@@ -38,6 +39,8 @@ public:
 private:
     std::array<SceneObject*, 4> Buttons() const;
     void Choose(SceneObject& button);
+
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

@@ -14,32 +14,23 @@ void Show(const Ref<Button>& button, const SpriteHandle& sprite) {
 }  // namespace
 
 void ChooseGame::OnActivate() {
-    Owner().SetActive(true);
     PlayerProfile::Create();
-    Ref<ChooseGame> panel(this);
-    if (auto* button = baseballButton.Get())
-        button->onClick.AddListener([panel] {
-            auto* self = panel.Get();
-            if (!self) return;
-            self->DeselectButtons();
-            Show(self->baseballButton, self->bballSelected);
-            if (auto profile = PlayerProfile::Instance()) profile->ActiveGameType = BallType::Baseball;
-        });
-    if (auto* button = softballButton.Get())
-        button->onClick.AddListener([panel] {
-            auto* self = panel.Get();
-            if (!self) return;
-            self->DeselectButtons();
-            Show(self->softballButton, self->sballSelected);
-            if (auto profile = PlayerProfile::Instance()) profile->ActiveGameType = BallType::Softball;
-        });
+    bindings_.Bind(baseballButton, [this] { Choose(BallType::Baseball); });
+    bindings_.Bind(softballButton, [this] { Choose(BallType::Softball); });
+}
+
+void ChooseGame::Choose(BallType game) {
+    DeselectButtons();
+    if (game == BallType::Baseball)
+        Show(baseballButton, bballSelected);
+    else
+        Show(softballButton, sballSelected);
+    if (auto profile = PlayerProfile::Instance()) profile->ActiveGameType = game;
 }
 
 void ChooseGame::OnDeactivate() {
-    Owner().SetActive(false);
     DeselectButtons();
-    if (auto* button = baseballButton.Get()) button->onClick.RemoveAllListeners();
-    if (auto* button = softballButton.Get()) button->onClick.RemoveAllListeners();
+    bindings_.Clear();
 }
 
 void ChooseGame::DeselectButtons() {

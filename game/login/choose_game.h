@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/core/vocabulary.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/sprite.h"
 
 namespace kovalt {
@@ -18,14 +20,19 @@ public:
     SpriteHandle sballSelected;
     SpriteHandle sballDeselected;
 
-    void OnActivate();
-    void OnDeactivate();
+    void OnActivate() override;
+    void OnDeactivate() override;
     void DeselectButtons();
 
     void RemapReferences(const CloneMap& map) override {
         map.Remap(baseballButton);
         map.Remap(softballButton);
     }
+
+private:
+    void Choose(BallType game);
+
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

@@ -26,8 +26,9 @@ std::optional<std::int32_t> ParseDecimalInt32(const std::string& text) {
 }
 }  // namespace
 
-View* LoginView::OnActivate() {
-    View* shown = View::OnActivate();
+void LoginView::OnActivate() { SignInOrOfferAccount(); }
+
+void LoginView::SignInOrOfferAccount() {
     if (DeviceSettings().HasKey(SettingsStore::LOGIN_KEY)) {
         Ref<LoginView> self(this);
         StartRoutine(*this, DBHelper::TryBananaLogin(
@@ -43,11 +44,10 @@ View* LoginView::OnActivate() {
     } else {
         OfferAccount();
     }
-    return shown;
 }
 
 void LoginView::OfferAccount() {
-    if (auto* panel = account.Get()) panel->OnActivate();
+    if (auto* panel = account.Get()) panel->Owner().SetActive(true);
 }
 
 void LoginView::ShowUpdateRequired() {
@@ -57,7 +57,7 @@ void LoginView::ShowUpdateRequired() {
 void LoginView::GotoChooseBaller() {
     auto* panel = account.Get();
     if (panel && panel->TryCheckUserAndDeactivate())
-        if (auto* ballers = chooseBaller.Get()) ballers->OnActivate();
+        if (auto* ballers = chooseBaller.Get()) ballers->Owner().SetActive(true);
 }
 
 void LoginView::GotoChooseGame() {
@@ -67,12 +67,12 @@ void LoginView::GotoChooseGame() {
         ballers->DisplayErrorText();
         return;
     }
-    ballers->OnDeactivate();
-    if (auto* games = chooseGame.Get()) games->OnActivate();
+    ballers->Owner().SetActive(false);
+    if (auto* games = chooseGame.Get()) games->Owner().SetActive(true);
 }
 
 void LoginView::CreateAccount() {
-    if (auto* games = chooseGame.Get()) games->OnDeactivate();
+    if (auto* games = chooseGame.Get()) games->Owner().SetActive(false);
     auto* panel = account.Get();
     auto* name = panel ? panel->AccountField.Get() : nullptr;
     if (!name || name->Text().empty()) return;
@@ -82,7 +82,7 @@ void LoginView::CreateAccount() {
     // otherwise it offers the form again.
     StartRoutine(*this, DBHelper::TryCreateAccount(age, [self] {
         DeviceSettings().SetInt(kAgeSubmittedKey, 1);
-        if (auto* view = self.Get()) view->OnActivate();
+        if (auto* view = self.Get()) view->SignInOrOfferAccount();
     }));
 }
 
@@ -112,7 +112,7 @@ void LoginView::LoginToAccount() {
                             [self] {
                                 auto* view = self.Get();
                                 if (!view) return;
-                                if (auto* form = view->account.Get()) form->OnDeactivate();
+                                if (auto* form = view->account.Get()) form->Owner().SetActive(false);
                                 view->ShowUpdateRequired();
                             }));
 }

@@ -32,7 +32,8 @@ public:
     std::string privacyPolicyPage;
     std::string termsOfServicePage;
 
-    View* OnActivate() override;
+    // Shown: signs in with the stored credentials, or offers the form.
+    void OnActivate() override;
     void GotoChooseBaller();
     void GotoChooseGame();
     void CreateAccount();
@@ -51,6 +52,7 @@ public:
     }
 
 private:
+    void SignInOrOfferAccount();
     void OfferAccount();
     void ShowUpdateRequired();
     void OpenPage(const std::string& page);

@@ -36,28 +36,18 @@ void SettingsMode::OnActivate() {
     ShowStoredSwitch(settings, sfxKey, sfxToggle.Get());
     ShowStoredSwitch(settings, backgroundKey, backgroundToggle.Get());
 
-    if (auto* back = backButton.Get())
-        back->onClick.AddListener([] {
-            if (auto* controller = KovaltMobile::Instance()) controller->LaunchNavigationView(false);
-        });
-    Ref<SettingsMode> self(this);
-    if (auto* game = baseballButton.Get(); game && game->button)
-        game->button->onClick.AddListener([self] {
-            if (auto* window = self.Get()) window->ChooseGame(BallType::Baseball);
-        });
-    if (auto* game = softballButton.Get(); game && game->button)
-        game->button->onClick.AddListener([self] {
-            if (auto* window = self.Get()) window->ChooseGame(BallType::Softball);
-        });
+    bindings_.Bind(backButton, [] {
+        if (auto* controller = KovaltMobile::Instance()) controller->LaunchNavigationView(false);
+    });
+    if (auto* game = baseballButton.Get()) bindings_.Bind(game->button, [this] { ChooseGame(BallType::Baseball); });
+    if (auto* game = softballButton.Get()) bindings_.Bind(game->button, [this] { ChooseGame(BallType::Softball); });
 
     if (auto* controller = KovaltMobile::Instance()) controller->PlayAmbientIfSilent();
     UpdateGameButtons();
 }
 
 void SettingsMode::OnDeactivate() {
-    if (auto* back = backButton.Get()) back->onClick.RemoveAllListeners();
-    if (auto* game = baseballButton.Get(); game && game->button) game->button->onClick.RemoveAllListeners();
-    if (auto* game = softballButton.Get(); game && game->button) game->button->onClick.RemoveAllListeners();
+    bindings_.Clear();
     ModeWindow::OnDeactivate();
 }
 
@@ -88,20 +78,26 @@ void SettingsMode::ShowIDCard() {
 void SettingsMode::GoToLockerRoom() {
     auto* controller = KovaltMobile::Instance();
     if (!controller) return;
-    // Closed through the controller, so that it forgets the open mode and the
-    // settings button opens the window again afterwards.
-    if (controller->activeMode == viewId)
-        controller->SetFocus(ModeId::Unassigned);
-    else
-        OnDeactivate();
+    Close();
     controller->SwitchView(ViewId::Navigation);
     controller->FocusTab(TabId::LockerRoom);
 }
 
+void SettingsMode::Close() {
+    // Closed through the controller, so that it forgets the open mode and the
+    // settings button opens the window again afterwards.
+    auto* controller = KovaltMobile::Instance();
+    if (controller && controller->activeMode == viewId)
+        controller->SetFocus(ModeId::Unassigned);
+    else
+        Owner().SetActive(false);
+}
+
 void SettingsMode::Logout() {
-    OnDeactivate();
+    auto* controller = KovaltMobile::Instance();
+    Close();
     DeviceSettings().DeleteAll();
-    if (auto* controller = KovaltMobile::Instance()) controller->SwitchView(ViewId::Login);
+    if (controller) controller->SwitchView(ViewId::Login);
 }
 
 void SettingsMode::ToggleSFX(bool value) {

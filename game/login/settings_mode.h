@@ -12,6 +12,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
 
@@ -59,10 +60,12 @@ public:
     }
 
 private:
+    void Close();
     void ChooseGame(BallType target);
     void UpdateGameButtons();
 
     Subscription profileSubscription_;
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

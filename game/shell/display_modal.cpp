@@ -1,5 +1,6 @@
 #include "game/shell/display_modal.h"
 
+#include "game/shell/kovalt_mobile.h"
 #include "platform/scene/scene.h"
 
 namespace kovalt {
@@ -23,7 +24,7 @@ void DisplayModal::OnDestroy() {
 }
 
 void DisplayModal::ShowThing() {
-    Owner().SetActive(true);
+    KovaltMobile::OpenPrompt(Owner());
     if (auto* background = Background.Get()) background->SetActive(true);
 }
 

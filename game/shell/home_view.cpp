@@ -17,36 +17,30 @@ SceneObject* ObjectOf(const Ref<T>& ref) {
 }
 }  // namespace
 
-TabView* HomeView::OnActivate() {
-    TabView* shown = TabView::OnActivate();
-    auto* list = friendsList.Get();
-    if (list) list->Initialize();
+void HomeView::OnActivate() {
+    TabView::OnActivate();
+    if (auto* list = friendsList.Get()) list->Initialize();
 
     SetShown(seasonPassButton.Get(), true);
     SetShown(ObjectOf(friendsListButton), true);
     SetShown(ObjectOf(giveawayButton), true);
     if (auto* scroll = content.Get()) scroll->ScrollToTop();
 
-    Ref<FriendsList> listRef(list);
-    Ref<Button> closeRef = tempFriendCloseModal;
-    if (auto* close = tempFriendCloseModal.Get())
-        close->onClick.AddListener([listRef, closeRef] {
-            SetShown(ObjectOf(listRef), false);
-            SetShown(ObjectOf(closeRef), false);
-        });
-    if (auto* open = friendsListButton.Get())
-        open->onClick.AddListener([listRef, closeRef] {
-            if (auto* panel = FriendsList::Instance()) panel->PopulateFriendDisplays();
-            SetShown(ObjectOf(listRef), true);
-            SetShown(ObjectOf(closeRef), true);
-        });
-
-    careerSubscription_ = CareerProfile::OnProfileUpdated().Subscribe(
-        [home = Ref<HomeView>(this)](CareerProfile& sender, const CareerProfileUpdatedEventArgs& e) {
-            if (auto* self = home.Get()) self->CareerProfile_OnProfileUpdated(sender, e);
-        });
+    bindings_.Bind(tempFriendCloseModal, [this] { ShowFriendsList(false); });
+    bindings_.Bind(friendsListButton, [this] {
+        if (auto* panel = FriendsList::Instance()) panel->PopulateFriendDisplays();
+        ShowFriendsList(true);
+    });
+    bindings_.Subscribe(CareerProfile::OnProfileUpdated(),
+                        [this](CareerProfile& sender, const CareerProfileUpdatedEventArgs& e) {
+                            CareerProfile_OnProfileUpdated(sender, e);
+                        });
     StartRoutine(*this, DBHelper::GetCareerProfile(nullptr));
-    return shown;
+}
+
+void HomeView::ShowFriendsList(bool shown) {
+    SetShown(ObjectOf(friendsList), shown);
+    SetShown(ObjectOf(tempFriendCloseModal), shown);
 }
 
 void HomeView::CareerProfile_OnProfileUpdated(CareerProfile&, const CareerProfileUpdatedEventArgs&) {
@@ -57,10 +51,9 @@ void HomeView::CareerProfile_OnProfileUpdated(CareerProfile&, const CareerProfil
 
 void HomeView::OnDeactivate() {
     TabView::OnDeactivate();
-    if (auto* close = tempFriendCloseModal.Get()) close->onClick.RemoveAllListeners();
-    if (auto* open = friendsListButton.Get()) open->onClick.RemoveAllListeners();
-    careerSubscription_.Reset();
-    SetShown(ObjectOf(friendsList), false);
+    bindings_.Clear();
+    // The friends list closes with its cover, so coming back shows the tab undimmed.
+    ShowFriendsList(false);
     SetShown(ObjectOf(giveawayButton), false);
     SetShown(seasonPassButton.Get(), false);
     SetShown(ObjectOf(friendsListButton), false);

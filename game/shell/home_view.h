@@ -10,6 +10,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/scroll_area.h"
 
 namespace kovalt {
@@ -18,7 +19,7 @@ class LinkOpener;
 
 // The home tab: the mode buttons, the season pass and giveaway entries and
 // the friends list. The battle button opens only to a player whose career
-// has reached the top level; every activation asks for the career again.
+// has reached the top level; every showing asks for the career again.
 class HomeView : public ComponentOf<HomeView, TabView> {
 public:
     Ref<ScrollArea> content;
@@ -32,7 +33,7 @@ public:
     LinkOpener* links = nullptr;
     std::string shopPage;
 
-    TabView* OnActivate() override;
+    void OnActivate() override;
     void OnDeactivate() override;
     void CareerProfile_OnProfileUpdated(CareerProfile& sender, const CareerProfileUpdatedEventArgs& e);
     void OpenShopPage();
@@ -48,7 +49,9 @@ public:
     }
 
 private:
-    Subscription careerSubscription_;
+    void ShowFriendsList(bool shown);
+
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

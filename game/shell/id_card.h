@@ -6,6 +6,8 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/text.h"
 
+#include "platform/scene/control_bindings.h"
+
 namespace kovalt {
 
 // The identity card: the account number and login key the player notes to
@@ -17,6 +19,8 @@ public:
     Ref<Button> modalCloseButton;
 
     void DisplayInfo() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
 
     void RemapReferences(const CloneMap& map) override {
         map.Remap(IdText);
@@ -26,6 +30,8 @@ public:
 
 private:
     void Close();
+
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

@@ -89,34 +89,55 @@ void KovaltMobile::CheckPushMessaging() {
     if (platform.createMessagingManager) messagingManager = platform.createMessagingManager();
 }
 
+namespace {
+// Views, tabs and windows act on being shown and hidden (their OnActivate and
+// OnDeactivate hooks), so switching one is only showing and hiding objects.
+void Show(Component* component, bool shown) {
+    if (component) component->Owner().SetActive(shown);
+}
+}  // namespace
+
 void KovaltMobile::SwitchView(ViewId targetViewId) {
     View* target = views.at(targetViewId).Get();
     if (activeView && target && activeView->Id() == target->Id()) return;
-    if (activeView) activeView->OnDeactivate();
-    activeView = target ? target->OnActivate() : nullptr;
+    Show(activeView, false);
+    Show(target, true);
+    activeView = target;
     activeViewId = targetViewId;
 }
 
 void KovaltMobile::FocusTab(TabId tabId) {
     if (activeTab && activeTab->GetTabId() == tabId) return;
-    if (activeTab) activeTab->OnDeactivate();
+    Show(activeTab, false);
     TabView* target = tabViews.at(tabId).Get();
-    activeTab = target ? target->OnActivate() : nullptr;
+    Show(target, true);
+    activeTab = target;
     activeTabId = tabId;
 }
 
 void KovaltMobile::SetFocus(ModeId targetMode) {
     if (targetMode == ModeId::Unassigned) {
         if (activeMode == ModeId::Unassigned) return;
-        if (auto* open = modeViews.at(activeMode).Get()) open->OnDeactivate();
+        Show(modeViews.at(activeMode).Get(), false);
         activeMode = ModeId::Unassigned;
         return;
     }
     if (targetMode == activeMode) return;
-    if (activeMode != ModeId::Unassigned)
-        if (auto* open = modeViews.at(activeMode).Get()) open->OnDeactivate();
-    if (auto* target = modeViews.at(targetMode).Get()) target->OnActivate();
+    if (activeMode != ModeId::Unassigned) Show(modeViews.at(activeMode).Get(), false);
+    Show(modeViews.at(targetMode).Get(), true);
     activeMode = targetMode;
+}
+
+SceneObject* KovaltMobile::ShownScreen() const {
+    if (activeViewId == ViewId::Mode && activeMode != ModeId::Unassigned)
+        if (auto* window = modeViews.at(activeMode).Get()) return &window->Owner();
+    return activeView ? &activeView->Owner() : nullptr;
+}
+
+void KovaltMobile::OpenPrompt(SceneObject& prompt) {
+    KovaltMobile* controller = Instance();
+    SceneObject* screen = controller ? controller->ShownScreen() : nullptr;
+    if (!screen || !screen->OpenOverlay(prompt)) prompt.SetActive(true);
 }
 
 void KovaltMobile::LaunchMode(ModeId modeId) {
@@ -148,13 +169,13 @@ void KovaltMobile::LaunchNavigationView(bool launch) {
 
     if (platform.requests) StartRoutine(*this, platform.requests->GetFriendInfo());
 
+    SetFocus(ModeId::Unassigned);
+    SwitchView(ViewId::Navigation);
+    // Shown once the navigation view is up, so the card belongs to it.
     if (settings && !settings->HasKey(kIdShownKey)) {
         if (auto* card = IDCard.Get()) card->DisplayInfo();
         settings->SetInt(kIdShownKey, 1);
     }
-
-    SetFocus(ModeId::Unassigned);
-    SwitchView(ViewId::Navigation);
     if (platform.ads) platform.ads->HideBanner();
 
     if (launch) {
@@ -185,7 +206,7 @@ void KovaltMobile::PlayAmbientIfSilent() {
     BackgroundSource.Play();
 }
 
-void KovaltMobile::RefreshPlayerInfo() { UpdatePlayerInfo.Raise(*this); }
+void KovaltMobile::RefreshPlayerInfo() { updatePlayerInfo_.Raise(*this); }
 
 void KovaltMobile::DoTheThing(const std::string& t) {
     if (platform.requests) StartRoutine(*this, platform.requests->RegisterToken(t));

@@ -85,7 +85,8 @@ public:
     SoundChannel BackgroundSource;
 
     TimePoint::duration RemainingSeason{};
-    Event<KovaltMobile> UpdatePlayerInfo;
+    // Raised by RefreshPlayerInfo.
+    EventSource<KovaltMobile>& UpdatePlayerInfo() { return updatePlayerInfo_; }
 
     std::string sfxKey = "sfxenabled";
     std::string backgroundKey = "backgroundsoundenabled";
@@ -113,6 +114,14 @@ public:
     void RefreshPlayerInfo();
     void DoTheThing(const std::string& t);
 
+    // The screen the player is on: the open mode window while the mode view is
+    // shown, otherwise the shown top-level view (none before start-up).
+    SceneObject* ShownScreen() const;
+    // Shows a prompt on behalf of the screen shown now: it closes when that
+    // screen is hidden (switched away from, logged out of). Without a
+    // controller or a shown screen the prompt is simply shown.
+    static void OpenPrompt(SceneObject& prompt);
+
     // The ambient loop of the game, or none when no packages are wired.
     AudioClipRef AmbientClip() const;
     // With no background clip, the ambient loop becomes it and starts playing.
@@ -133,6 +142,7 @@ private:
     // The dependency check may complete on another thread: it only leaves the
     // status here, and the main thread acts on it in the next frame.
     std::shared_ptr<std::atomic<int>> pushStatus_ = std::make_shared<std::atomic<int>>(-1);
+    Event<KovaltMobile> updatePlayerInfo_;
 };
 
 }  // namespace kovalt

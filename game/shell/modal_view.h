@@ -10,6 +10,8 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
 
+#include "platform/scene/control_bindings.h"
+
 namespace kovalt {
 
 // The host of the prompts over the other views: decides at each launch which
@@ -29,6 +31,8 @@ public:
     void ShowReward(const std::string& ballerId);
     void ShowInstruction(const std::string& instructionToLaod);
 
+    void OnDeactivate() override;
+
     void RemapReferences(const CloneMap& map) override {
         map.Remap(closeModalButton);
         map.Remap(rewardView);
@@ -36,6 +40,11 @@ public:
         map.Remap(agePopup);
         map.Remap(emailPopup);
     }
+
+private:
+    void CloseInstruction();
+
+    ControlBindings instructionBindings_;
 };
 
 }  // namespace kovalt

@@ -11,7 +11,6 @@ constexpr const char* kBannerPlacement = "Banner";
 }  // namespace
 
 void ModeWindow::OnActivate() {
-    Owner().SetActive(true);
     isModeActive = true;
     StartRoutine(*this, ShowBannerOnReady());
     if (viewId != ModeId::Battle && viewId != ModeId::Settings && viewId != ModeId::SeasonPass) {
@@ -25,7 +24,6 @@ void ModeWindow::OnActivate() {
 void ModeWindow::OnDeactivate() {
     KovaltMobile* controller = KovaltMobile::Instance();
     if (controller && controller->platform.ads) controller->platform.ads->HideBanner();
-    Owner().SetActive(false);
     isModeActive = false;
     if (!controller) return;
     SoundChannel& background = controller->BackgroundSource;

@@ -7,8 +7,9 @@
 namespace kovalt {
 
 // A full-screen mode (learn, batting cage, career, battle, settings, season
-// pass). Opening it waits for the banner; the practice modes play without the
-// background sound, and closing restores the ambient loop.
+// pass). Shown, it waits for the banner; the practice modes play without the
+// background sound, and hiding it (closed, or the mode view hidden) restores
+// the ambient loop.
 class ModeWindow : public ComponentOf<ModeWindow> {
 public:
     ModeId viewId = ModeId::Unassigned;
@@ -16,8 +17,8 @@ public:
 
     ModeId ViewId() const { return viewId; }
 
-    virtual void OnActivate();
-    virtual void OnDeactivate();
+    void OnActivate() override;
+    void OnDeactivate() override;
     Routine ShowBannerOnReady();
 };
 

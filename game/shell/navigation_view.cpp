@@ -7,7 +7,7 @@
 
 namespace kovalt {
 
-View* NavigationView::OnActivate() {
+void NavigationView::OnActivate() {
     auto* controller = KovaltMobile::Instance();
     if (controller && controller->platform.ads) controller->platform.ads->HideBanner();
 
@@ -26,7 +26,6 @@ View* NavigationView::OnActivate() {
         for (std::size_t i = 0; i < buttonImages.size(); ++i)
             if (auto* image = buttonImages[i].Get()) image->SetSprite((*sprites)[i]);
     }
-    return View::OnActivate();
 }
 
 }  // namespace kovalt

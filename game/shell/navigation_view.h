@@ -10,7 +10,7 @@
 
 namespace kovalt {
 
-// The navigation view: the tabs, the hub and the HUD. Each activation dresses
+// The navigation view: the tabs, the hub and the HUD. Each showing dresses
 // the hub's buttons in the player's game and names the top level on the
 // battle lock.
 class NavigationView : public ComponentOf<NavigationView, View> {
@@ -20,7 +20,7 @@ public:
     std::vector<Ref<Image>> buttonImages;
     Ref<Text> pvpLockText;
 
-    View* OnActivate() override;
+    void OnActivate() override;
 
     void RemapReferences(const CloneMap& map) override {
         for (auto& image : buttonImages) map.Remap(image);

@@ -8,8 +8,11 @@ namespace kovalt {
 
 void TabButton::Awake() {
     if (!button) button = Owner().GetComponent<Button>();
-    if (button) button->onClick.AddListener([this] { ChangeFocus(); });
 }
+
+void TabButton::OnActivate() { bindings_.Bind(button, [this] { ChangeFocus(); }); }
+
+void TabButton::OnDeactivate() { bindings_.Clear(); }
 
 void TabButton::ChangeFocus() {
     KovaltMobile* controller = KovaltMobile::Instance();

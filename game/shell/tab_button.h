@@ -5,6 +5,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/control_bindings.h"
 
 namespace kovalt {
 
@@ -23,10 +24,15 @@ public:
     void RemoveHighlight();
 
     void Awake() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void RemapReferences(const CloneMap& map) override {
         map.Remap(selectedImage);
         map.Remap(button);
     }
+
+private:
+    ControlBindings bindings_;
 };
 
 }  // namespace kovalt

@@ -7,7 +7,7 @@
 
 namespace kovalt {
 
-// A navigation tab. Focusing it highlights its button in the hub.
+// A navigation tab. While it is shown its button in the hub is highlighted.
 class TabView : public ComponentOf<TabView> {
 public:
     TabId tabId = TabId::Unassigned;
@@ -15,8 +15,8 @@ public:
 
     TabId GetTabId() const { return tabId; }
 
-    virtual TabView* OnActivate();
-    virtual void OnDeactivate();
+    void OnActivate() override;
+    void OnDeactivate() override;
     virtual void RegisterButton(TabButton& button) { tabButton = button; }
 };
 

@@ -6,14 +6,13 @@
 namespace kovalt {
 
 // A top-level view: login, navigation or the mode view. Only the controller
-// switches them; each view's id is set when the scene is built.
+// shows and hides them; each view's id is set when the scene is built. Its
+// OnActivate and OnDeactivate are the engine's: they run when the view's
+// object is shown or hidden.
 class View : public ComponentOf<View> {
 public:
     ViewId id = ViewId::Unassigned;
     ViewId Id() const { return id; }
-
-    virtual View* OnActivate();
-    virtual void OnDeactivate();
 };
 
 // The top-level view that holds the mode windows.

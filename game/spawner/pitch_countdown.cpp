@@ -45,7 +45,7 @@ Routine PitchCountdown::DoCountdown() {
             SetShown(One, false);
         }
     }
-    OnTimerExpired.Raise(*this);
+    timerExpired_.Raise(*this);
     ResetCountdown();
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr double CLEAR_AT = 2.0;
     static constexpr double EXPIRES_AT = 3.0;
 
-    Event<PitchCountdown> OnTimerExpired;
+    EventSource<PitchCountdown>& OnTimerExpired() { return timerExpired_; }
 
     Ref<SceneObject> Three;
     Ref<SceneObject> Two;
@@ -41,6 +41,7 @@ public:
 
 private:
     RoutineHandle running_;
+    Event<PitchCountdown> timerExpired_;
 };
 
 }  // namespace kovalt

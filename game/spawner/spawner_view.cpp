@@ -40,7 +40,7 @@ void SpawnerView::OnActivate() {
         for (auto* button : parent->Owner().GetComponentsInChildren<AnswerButton>(false)) answerButtons.emplace_back(button);
     }
     if (auto* countdown = pitchCountdown.Get())
-        countdownExpired_ = countdown->OnTimerExpired.Subscribe(
+        countdownExpired_ = countdown->OnTimerExpired().Subscribe(
             [this](PitchCountdown& sender, const EventArgs& e) { PitchCountdown_OnTimerExpired(sender, e); });
 }
 

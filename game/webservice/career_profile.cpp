@@ -29,8 +29,10 @@ void VisitFields(Profile& profile, Visitor& visit) {
 
 using Slot = InstanceSlot<CareerProfile>;
 
-std::unique_ptr<CareerProfile::UpdatedEvent>& EventSlot() {
-    static auto event = std::make_unique<CareerProfile::UpdatedEvent>();
+using RaisedEvent = Event<CareerProfile, CareerProfileUpdatedEventArgs>;
+
+std::unique_ptr<RaisedEvent>& EventSlot() {
+    static auto event = std::make_unique<RaisedEvent>();
     return event;
 }
 
@@ -46,7 +48,7 @@ CareerProfile::UpdatedEvent& CareerProfile::OnProfileUpdated() { return *EventSl
 
 void CareerProfile::ResetForTests() {
     Slot::Reset();
-    EventSlot() = std::make_unique<UpdatedEvent>();
+    EventSlot() = std::make_unique<RaisedEvent>();
 }
 
 bool CareerProfile::UpdateProfile(std::string_view careerJson, std::string& error) {
@@ -56,13 +58,13 @@ bool CareerProfile::UpdateProfile(std::string_view careerJson, std::string& erro
     // since it is the sender of the raise below.
     auto keepAlive = weak_from_this().lock();
     SetInstance(std::make_shared<CareerProfile>(std::move(*parsed)));
-    OnProfileUpdated().Raise(*this, CareerProfileUpdatedEventArgs(*this));
+    EventSlot()->Raise(*this, CareerProfileUpdatedEventArgs(*this));
     return true;
 }
 
 void CareerProfile::UpdateDisplays() {
     auto keepAlive = weak_from_this().lock();
-    OnProfileUpdated().Raise(*this, CareerProfileUpdatedEventArgs(*this));
+    EventSlot()->Raise(*this, CareerProfileUpdatedEventArgs(*this));
 }
 
 std::optional<CareerProfile> CareerProfile::FromJson(std::string_view text, std::string& error) {

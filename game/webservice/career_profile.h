@@ -34,7 +34,8 @@ public:
 
     CareerProfile() = default;
 
-    using UpdatedEvent = Event<CareerProfile, CareerProfileUpdatedEventArgs>;
+    // The subscribe side of the update event; only a profile raises it.
+    using UpdatedEvent = EventSource<CareerProfile, CareerProfileUpdatedEventArgs>;
 
     // A new profile with every field 0; it becomes Instance only when there is
     // none (a career reply replaces Instance through SetInstance).

@@ -81,8 +81,10 @@ BallType InstanceBallType() {
     return profile ? profile->ActiveGameType : BallType::Unassigned;
 }
 
-std::unique_ptr<PlayerProfile::UpdatedEvent>& EventSlot() {
-    static auto event = std::make_unique<PlayerProfile::UpdatedEvent>();
+using RaisedEvent = Event<PlayerProfile, PlayerProfileUpdatedEventArgs>;
+
+std::unique_ptr<RaisedEvent>& EventSlot() {
+    static auto event = std::make_unique<RaisedEvent>();
     return event;
 }
 
@@ -104,13 +106,13 @@ PlayerProfile::UpdatedEvent& PlayerProfile::OnProfileUpdated() { return *EventSl
 
 void PlayerProfile::ResetForTests() {
     Slot::Reset();
-    EventSlot() = std::make_unique<UpdatedEvent>();
+    EventSlot() = std::make_unique<RaisedEvent>();
 }
 
 void PlayerProfile::UpdateDisplays() {
     // A handler may replace Instance; keep this profile alive until the raise ends.
     auto keepAlive = weak_from_this().lock();
-    OnProfileUpdated().Raise(*this, PlayerProfileUpdatedEventArgs(*this));
+    EventSlot()->Raise(*this, PlayerProfileUpdatedEventArgs(*this));
 }
 
 bool PlayerProfile::TryAddFriend(std::int32_t friendId) {

@@ -69,7 +69,8 @@ public:
 
     PlayerProfile() = default;
 
-    using UpdatedEvent = Event<PlayerProfile, PlayerProfileUpdatedEventArgs>;
+    // The subscribe side of the update event; only a profile raises it.
+    using UpdatedEvent = EventSource<PlayerProfile, PlayerProfileUpdatedEventArgs>;
 
     // A new empty profile; it becomes Instance only when there is none.
     static std::shared_ptr<PlayerProfile> Create();

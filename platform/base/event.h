@@ -12,6 +12,11 @@
 // never be called; Release() keeps a subscription for the event's lifetime.
 // Subscribing or unsubscribing from inside a handler is allowed: a raise calls
 // the subscribers that were present when it began and are still present.
+//
+// The owner keeps its Event private and hands out the EventSource side, so
+// only the owner can raise it:
+//     EventSource<PitchCountdown>& OnTimerExpired() { return timerExpired_; }
+//     Event<PitchCountdown> timerExpired_;   // private
 namespace kovalt {
 
 struct EventArgs {};
@@ -69,14 +74,15 @@ private:
     std::uint64_t id_ = 0;
 };
 
+// The subscribe side of an event: what everyone but its owner sees.
 template <typename Sender, typename Args = EventArgs>
-class Event {
+class EventSource {
 public:
     using Handler = std::function<void(Sender& sender, const Args& args)>;
 
-    Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+    EventSource() = default;
+    EventSource(const EventSource&) = delete;
+    EventSource& operator=(const EventSource&) = delete;
 
     Subscription Subscribe(Handler handler) {
         auto id = ++state_->nextId;
@@ -90,7 +96,8 @@ public:
     bool HasSubscribers() const { return !state_->handlers.empty(); }
     std::size_t SubscriberCount() const { return state_->handlers.size(); }
 
-    void Raise(Sender& sender, const Args& args = Args{}) {
+protected:
+    void RaiseToSubscribers(Sender& sender, const Args& args) {
         // Snapshot: handlers may subscribe or unsubscribe while being called.
         auto snapshot = state_->handlers;
         for (auto& entry : snapshot) {
@@ -117,6 +124,13 @@ private:
         }
     };
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// The owner's side: the event itself, which can also be raised.
+template <typename Sender, typename Args = EventArgs>
+class Event : public EventSource<Sender, Args> {
+public:
+    void Raise(Sender& sender, const Args& args = Args{}) { this->RaiseToSubscribers(sender, args); }
 };
 
 }  // namespace kovalt

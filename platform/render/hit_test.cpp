@@ -8,6 +8,7 @@
 #include "platform/scene/scroll_area.h"
 #include "platform/scene/slider.h"
 #include "platform/scene/toggle.h"
+#include "platform/scene/touch_blocker.h"
 
 namespace kovalt {
 
@@ -30,6 +31,7 @@ std::optional<HitTarget> FindControlAt(const DrawList& list, Vec2 point) {
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         if (!Holds(*it, point)) continue;
         if (auto kind = UsableControlOf(*it->object)) return HitTarget{it->object, *kind, it->rect};
+        if (it->object->GetComponent<TouchBlocker>()) return HitTarget{it->object, ControlKind::Button, it->rect, true};
     }
     return std::nullopt;
 }
@@ -38,6 +40,7 @@ ScrollArea* FindScrollAreaAt(const DrawList& list, Vec2 point) {
     for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
         if (!Holds(*it, point)) continue;
         if (auto* area = it->object->GetComponent<ScrollArea>()) return area;
+        if (it->object->GetComponent<TouchBlocker>()) return nullptr;
     }
     return nullptr;
 }

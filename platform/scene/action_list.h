@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
-// The press or change actions of an interface control. Actions are bound by
-// code on activation and removed on deactivation; a copied control (from a
-// template) starts with none, since the originals capture the template.
+// The press or change actions of an interface control. The scene binds a
+// control's own actions when it builds it; views bind theirs through
+// ControlBindings, which removes exactly what it added. A copied control (from
+// a template) starts with none, since the originals capture the template.
 namespace kovalt {
 
 template <typename... Args>
@@ -26,7 +27,6 @@ public:
     void RemoveListener(std::uint64_t id) {
         std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
     }
-    void RemoveAllListeners() { entries_.clear(); }
     std::size_t Count() const { return entries_.size(); }
 
     void Invoke(Args... args) {

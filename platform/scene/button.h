@@ -29,7 +29,7 @@ public:
         return true;
     }
 
-    void OnDisable() override { pressed_ = false; }
+    void OnDeactivate() override { pressed_ = false; }
 
 private:
     bool interactable_ = true;

@@ -54,9 +54,13 @@ private:
 
 // A component is attached to one scene object and lives as long as it.
 // Lifecycle hooks run only while the object is active in the hierarchy:
-// Awake and Start once before the component's first frame, Update every
-// frame, OnEnable/OnDisable when the object becomes active or inactive,
-// OnDestroy before the object goes away.
+// Awake once, before anything else; OnActivate when the object becomes active
+// in the hierarchy (shown by SetActive on it or an ancestor, or found active
+// on its first frame) and OnDeactivate when it stops being so (hidden, or
+// destroyed while shown), always in pairs; Start once before its first
+// Update; Update every frame; OnDestroy before the object goes away. Views,
+// tabs and windows subscribe and bind their controls in OnActivate and end
+// it all in OnDeactivate (see ControlBindings).
 class Component : public Tracked {
 public:
     Component() = default;
@@ -71,8 +75,8 @@ public:
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
-    virtual void OnEnable() {}
-    virtual void OnDisable() {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
 
     // Copy for Instantiate; components that cannot be copied say so.
@@ -83,9 +87,13 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    // Awake if not yet, then OnActivate unless already active.
+    void Activate();
+    void Deactivate();
     SceneObject* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    bool activated_ = false;
 };
 
 // Derive components from ComponentOf<Self>: it supplies Clone by copy

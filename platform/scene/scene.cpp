@@ -36,11 +36,11 @@ void Scene::Destroy(SceneObject& object) {
 }
 
 void Scene::DestroyNow(SceneObject& object) {
-    bool active = object.ActiveInHierarchy();
+    object.CloseOverlaysBelow();
     object.Walk(true, [&](const SceneObject& o) {
         scheduler_.CancelOwnedBy(&o);
         for (auto& c : o.Components()) {
-            if (active && o.ActiveInHierarchy()) c->OnDisable();
+            c->Deactivate();
             c->OnDestroy();
         }
     });
@@ -67,11 +67,10 @@ void Scene::RunFrame(float dt) {
     });
     // Objects on their way out get no further lifecycle calls.
     auto live = [](Component* c) { return c && c->ActiveInHierarchy() && !c->Owner().IsBeingDestroyed(); };
+    // Components that were shown from the start (never through SetActive)
+    // wake and activate on their first frame.
     for (auto& ref : active)
-        if (auto* c = ref.Get(); live(c) && !c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
+        if (auto* c = ref.Get(); live(c) && (!c->awoken_ || !c->activated_)) c->Activate();
     for (auto& ref : active)
         if (auto* c = ref.Get(); live(c) && !c->started_) {
             c->started_ = true;

@@ -10,6 +10,22 @@ Scene& Component::GetScene() const { return *owner_->GetScene(); }
 
 bool Component::ActiveInHierarchy() const { return owner_ && owner_->ActiveInHierarchy(); }
 
+void Component::Activate() {
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+    }
+    if (activated_ || !ActiveInHierarchy()) return;
+    activated_ = true;
+    OnActivate();
+}
+
+void Component::Deactivate() {
+    if (!activated_) return;
+    activated_ = false;
+    OnDeactivate();
+}
+
 SceneObject::SceneObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
 // Components go first: their destructors may still look at their children.
@@ -43,13 +59,36 @@ void SceneObject::SetActive(bool active) {
     if (parentActive) NotifyActivation(active);
 }
 
+bool SceneObject::OpenOverlay(SceneObject& overlay) {
+    if (!ActiveInHierarchy()) return false;
+    overlay.SetActive(true);
+    overlays_.emplace_back(overlay);
+    return true;
+}
+
+void SceneObject::CloseOverlays() {
+    auto overlays = std::move(overlays_);
+    overlays_.clear();
+    for (auto& overlay : overlays)
+        if (auto* shown = overlay.Get()) shown->SetActive(false);
+}
+
+void SceneObject::CloseOverlaysBelow() {
+    CloseOverlays();
+    for (auto& child : children_) child->CloseOverlaysBelow();
+}
+
 void SceneObject::NotifyActivation(bool active) {
     if (!active && scene_) scene_->Routines().CancelOwnedBy(this);
-    for (auto& c : components_) {
+    if (!active) CloseOverlays();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        // A hook may hide again what it was shown in: what it sees is what holds.
+        if (active != ActiveInHierarchy()) return;
         if (active)
-            c->OnEnable();
+            c.Activate();
         else
-            c->OnDisable();
+            c.Deactivate();
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         SceneObject& child = *children_[i];

@@ -51,6 +51,12 @@ public:
     void SetParent(SceneObject& newParent);
     void SetAsLastSibling();
 
+    // Shows an overlay (a prompt, a cover) that lies elsewhere in the tree on
+    // behalf of this object: it closes (is hidden) as soon as this object stops
+    // being active in the hierarchy, so a view's prompts never outlive it. An
+    // object that is not shown opens nothing (returns false).
+    bool OpenOverlay(SceneObject& overlay);
+
     // "a/b/c" below this object; inactive objects are found too.
     SceneObject* FindChild(std::string_view path) const;
 
@@ -110,6 +116,9 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void NotifyActivation(bool active);
+    void CloseOverlays();
+    // This object's overlays and those of everything below it.
+    void CloseOverlaysBelow();
     std::unique_ptr<SceneObject> Detach();
     std::unique_ptr<SceneObject> CloneTree(Scene* scene, CloneMap& map) const;
     void SetSceneRecursive(Scene* scene);
@@ -121,6 +130,7 @@ private:
     bool destroyQueued_ = false;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Ref<SceneObject>> overlays_;
 };
 
 // Deep copy of a template (usually an inactive object of the scene) under a parent.

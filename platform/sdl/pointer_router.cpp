@@ -43,7 +43,7 @@ void PointerRouter::Begin(Scene& scene, Vec2 point) {
         onList_ = true;
         return;
     }
-    if (auto hit = FindControlAt(list, point)) {
+    if (auto hit = FindControlAt(list, point); hit && !hit->cover) {
         pressed_ = *hit->object;
         pressedKind_ = hit->kind;
         if (auto* button = hit->object->GetComponent<Button>(); button && hit->kind == ControlKind::Button)

@@ -56,8 +56,8 @@ TEST_F(LoginViewTest, NamesOfFourToTwentyCharactersAreAccepted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Back to the name form with no message up.
-        built.login.chooseBaller->OnDeactivate();
-        built.login.account->OnActivate();
+        built.login.chooseBaller->Owner().SetActive(false);
+        built.login.account->Owner().SetActive(true);
         Object(std::string(CREATE) + "/InvalidName").SetActive(false);
 
         EnterName(c.name);

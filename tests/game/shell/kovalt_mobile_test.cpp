@@ -85,7 +85,8 @@ TEST_F(KovaltMobileTest, StartUpStrapsInSceneOrderLoadsPackagesAndShowsLogin) {
     EXPECT_FALSE(shell.navigationView->ActiveSelf());
     EXPECT_FALSE(shell.modeView->ActiveSelf());
     EXPECT_EQ(controller->tabViews.size(), 5u);
-    // Tab buttons were registered: focusing a tab highlights its button.
+    // Tab buttons were registered: the shown tab highlights its button.
+    controller->SwitchView(ViewId::Navigation);
     controller->FocusTab(TabId::Home);
     EXPECT_TRUE(Highlighted(TabId::Home));
     controller->FocusTab(TabId::Store);
@@ -119,9 +120,8 @@ TEST_F(KovaltMobileTest, SwitchingToWhatIsAlreadyShownDoesNothing) {
     homeObject.SetActive(false);
     auto& home = homeObject.AddComponent<RecordingTab>(&calls);
     home.tabId = TabId::Home;
-    auto& view = AddFullPanel(*shell.canvas, "RecordingNavigation").AddComponent<RecordingView>(&calls);
-    view.id = ViewId::Navigation;
-    view.Owner().SetActive(false);
+    // A later view with the same id replaces the scene's navigation view.
+    shell.navigationView->AddComponent<RecordingView>(&calls).id = ViewId::Navigation;
     auto& learn = AddWindow(ModeId::Learn);
     StartUp();
     calls.clear();
@@ -130,9 +130,10 @@ TEST_F(KovaltMobileTest, SwitchingToWhatIsAlreadyShownDoesNothing) {
     controller->SwitchView(ViewId::Navigation);
     controller->FocusTab(TabId::Home);
     controller->FocusTab(TabId::Home);
-    controller->SetFocus(ModeId::Learn);
-    controller->SetFocus(ModeId::Learn);
-    EXPECT_EQ(calls, (Calls{"view+1", "tab+2", "mode+0"}));
+    controller->LaunchMode(ModeId::Learn);
+    controller->LaunchMode(ModeId::Learn);
+    // The mode view hides the navigation view and with it the focused tab.
+    EXPECT_EQ(calls, (Calls{"view+1", "tab+2", "view-1", "tab-2", "mode+0"}));
     EXPECT_TRUE(learn.isModeActive);
 }
 
@@ -241,7 +242,7 @@ TEST_F(KovaltMobileTest, ChangingTheBallTypeSendsOnlyADifferentValue) {
 TEST_F(KovaltMobileTest, PlayerInfoRefreshAndTokenHandOver) {
     StartUp();
     int raised = 0;
-    auto sub = controller->UpdatePlayerInfo.Subscribe([&](KovaltMobile& sender, const EventArgs&) {
+    auto sub = controller->UpdatePlayerInfo().Subscribe([&](KovaltMobile& sender, const EventArgs&) {
         EXPECT_EQ(&sender, controller);
         ++raised;
     });

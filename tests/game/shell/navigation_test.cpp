@@ -147,6 +147,29 @@ TEST_F(NavigationTest, FriendsListOpensFromHomeAndGoesWithIt) {
     EXPECT_FALSE(Object(Button("Friends")).ActiveSelf());
     EXPECT_EQ(Get<kovalt::Button>(Button("Friends")).onClick.Count(), 0u);
     EXPECT_EQ(CareerProfile::OnProfileUpdated().SubscriberCount(), 0u);
+
+    // Back on Home: no cover left over it from the list closed with the tab.
+    controller->FocusTab(TabId::Home);
+    EXPECT_FALSE(Shown(std::string(HOME) + "/FriendsClose"));
+    EXPECT_TRUE(Tap(Button("Friends")));
+    EXPECT_TRUE(Shown(std::string(HOME) + "/FriendsList"));
+}
+
+TEST_F(NavigationTest, AModeWindowOverHomeLeavesNothingOfHomeLiveAndComingBackBindsItOnce) {
+    SignInReturningPlayer();
+    auto& friends = Get<kovalt::Button>(Button("Friends"));
+    ASSERT_EQ(friends.onClick.Count(), 1u);
+    ASSERT_EQ(CareerProfile::OnProfileUpdated().SubscriberCount(), 1u);
+
+    controller->LaunchMode(ModeId::Settings);
+    EXPECT_TRUE(Shown(SETTINGS));
+    EXPECT_EQ(friends.onClick.Count(), 0u);
+    EXPECT_EQ(CareerProfile::OnProfileUpdated().SubscriberCount(), 0u);
+
+    controller->LaunchNavigationView(false);
+    EXPECT_TRUE(Shown(HOME));
+    EXPECT_EQ(friends.onClick.Count(), 1u);
+    EXPECT_EQ(CareerProfile::OnProfileUpdated().SubscriberCount(), 1u);
 }
 
 TEST_F(NavigationTest, ShopButtonOpensTheShopPage) {

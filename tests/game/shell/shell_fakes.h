@@ -115,14 +115,8 @@ class FakeMessaging : public MessagingManagerBase {};
 class RecordingView : public ComponentOf<RecordingView, View> {
 public:
     explicit RecordingView(Calls* calls = nullptr) : calls_(calls) {}
-    View* OnActivate() override {
-        calls_->push_back("view+" + std::to_string(static_cast<int>(id)));
-        return View::OnActivate();
-    }
-    void OnDeactivate() override {
-        calls_->push_back("view-" + std::to_string(static_cast<int>(id)));
-        View::OnDeactivate();
-    }
+    void OnActivate() override { calls_->push_back("view+" + std::to_string(static_cast<int>(id))); }
+    void OnDeactivate() override { calls_->push_back("view-" + std::to_string(static_cast<int>(id))); }
 
 private:
     Calls* calls_;
@@ -131,9 +125,9 @@ private:
 class RecordingTab : public ComponentOf<RecordingTab, TabView> {
 public:
     explicit RecordingTab(Calls* calls = nullptr) : calls_(calls) {}
-    TabView* OnActivate() override {
+    void OnActivate() override {
         calls_->push_back("tab+" + std::to_string(static_cast<int>(tabId)));
-        return TabView::OnActivate();
+        TabView::OnActivate();
     }
     void OnDeactivate() override {
         calls_->push_back("tab-" + std::to_string(static_cast<int>(tabId)));

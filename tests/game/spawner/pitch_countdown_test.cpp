@@ -19,7 +19,7 @@ struct CountdownRig {
         countdown.Three = AddDigit("Three");
         countdown.Two = AddDigit("Two");
         countdown.One = AddDigit("One");
-        expiry = countdown.OnTimerExpired.Subscribe([this](PitchCountdown& sender, const EventArgs&) {
+        expiry = countdown.OnTimerExpired().Subscribe([this](PitchCountdown& sender, const EventArgs&) {
             EXPECT_EQ(&sender, &countdown);
             timeline.emplace_back(scene.Clock().frameCount, "expired");
         });

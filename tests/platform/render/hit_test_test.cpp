@@ -8,6 +8,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scroll_area.h"
 #include "platform/scene/toggle.h"
+#include "platform/scene/touch_blocker.h"
 
 namespace kovalt {
 namespace {
@@ -51,6 +52,24 @@ TEST_F(HitTest, UnusableOrHiddenControlsLetTheTapThrough) {
 TEST_F(HitTest, PicturesWithoutControlsDoNotBlock) {
     Add("Picture", {0, 0}, {1080, 1920}).AddComponent<Image>();
     EXPECT_EQ(At({600, 960}), "Over");
+}
+
+TEST_F(HitTest, ACoverTakesTheTouchFromEverythingBelowItButNotFromWhatLiesOnIt) {
+    // A dim over the lower half of the canvas (y 960..1920), a card button on it.
+    auto& dim = Add("Dim", {0, -480}, {1080, 960});
+    dim.AddComponent<Image>();
+    dim.AddComponent<TouchBlocker>();
+    dim.AddChild("Card").AddComponent<Button>();
+    dim.FindChild("Card")->rect.size = {200, 200};
+    auto list = BuildDrawList(scene);
+    auto onOver = FindControlAt(list, {600, 1000});  // Over lies below the dim here
+    ASSERT_TRUE(onOver);
+    EXPECT_EQ(onOver->object->Name(), "Dim");
+    EXPECT_TRUE(onOver->cover);
+    EXPECT_EQ(At({600, 900}), "Over");  // above the dim
+    EXPECT_EQ(At({540, 1440}), "Card");
+    dim.SetActive(false);
+    EXPECT_EQ(At({600, 1000}), "Over");
 }
 
 TEST_F(HitTest, EveryKindOfControlIsFound) {

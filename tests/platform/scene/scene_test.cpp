@@ -10,6 +10,7 @@
 #include "platform/scene/input_field.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
 
@@ -23,8 +24,8 @@ public:
     void Awake() override { Note("awake"); }
     void Start() override { Note("start"); }
     void Update(float) override { Note("update"); }
-    void OnEnable() override { Note("enable"); }
-    void OnDisable() override { Note("disable"); }
+    void OnActivate() override { Note("activate"); }
+    void OnDeactivate() override { Note("deactivate"); }
     void OnDestroy() override { Note("destroy"); }
 
 private:
@@ -47,6 +48,8 @@ TEST_F(SceneTest, ActiveInHierarchyNeedsEveryAncestorActive) {
     auto& b = a.AddChild("b");
     auto& c = b.AddChild("c");
     c.AddComponent<Probe>(&log, "c");
+    runner.Frame();
+    log.clear();
     a.SetActive(false);
     EXPECT_TRUE(c.ActiveSelf());
     EXPECT_FALSE(c.ActiveInHierarchy());
@@ -56,7 +59,44 @@ TEST_F(SceneTest, ActiveInHierarchyNeedsEveryAncestorActive) {
     b.SetActive(true);
     EXPECT_TRUE(c.ActiveInHierarchy());
     // Only changes of the effective state notify: hiding b under a hidden a said nothing.
-    EXPECT_EQ(log, (std::vector<std::string>{"c:disable", "c:enable"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"c:deactivate", "c:activate"}));
+}
+
+TEST_F(SceneTest, ShowingAnObjectWakesItThenActivatesEachComponentOnceUntilItIsHidden) {
+    auto& panel = scene.Root().AddChild("panel");
+    panel.SetActive(false);
+    panel.AddChild("row").AddComponent<Probe>(&log, "row");
+    panel.SetActive(true);
+    panel.SetActive(true);
+    runner.Frame();
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"row:awake", "row:activate", "row:start", "row:update", "row:deactivate",
+                                             "row:activate"}));
+}
+
+// Hides its own object when shown, as a view that decides it has nothing to show.
+class HidesItself : public ComponentOf<HidesItself> {
+public:
+    explicit HidesItself(std::vector<std::string>* log) : log_(log) {}
+    void OnActivate() override {
+        log_->push_back("activate");
+        Owner().SetActive(false);
+    }
+    void OnDeactivate() override { log_->push_back("deactivate"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(SceneTest, AHookThatHidesItsObjectStopsTheRestBeingActivated) {
+    auto& panel = scene.Root().AddChild("panel");
+    panel.SetActive(false);
+    panel.AddComponent<HidesItself>(&log);
+    panel.AddChild("child").AddComponent<Probe>(&log, "child");
+    panel.SetActive(true);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    EXPECT_EQ(log, (std::vector<std::string>{"activate", "deactivate"}));
 }
 
 TEST_F(SceneTest, AFrameAwakensAndStartsBeforeUpdatingAndSkipsInactiveObjects) {
@@ -67,7 +107,7 @@ TEST_F(SceneTest, AFrameAwakensAndStartsBeforeUpdatingAndSkipsInactiveObjects) {
     hidden.SetActive(false);
     log.clear();
     runner.Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"s:awake", "s:start", "s:update", "s:update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"s:awake", "s:activate", "s:start", "s:update", "s:update"}));
 }
 
 TEST_F(SceneTest, ComponentLookupWalksInSceneOrderAndCanIncludeInactive) {
@@ -100,6 +140,8 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenRefsExpire) {
     auto& doomed = scene.Root().AddChild("doomed");
     auto& child = doomed.AddChild("child");
     auto& probe = child.AddComponent<Probe>(&log, "p");
+    runner.Frame();
+    log.clear();
     Ref<SceneObject> ref(doomed);
     Ref<Probe> probeRef(probe);
     scene.Destroy(doomed);
@@ -109,7 +151,7 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndThenRefsExpire) {
     EXPECT_FALSE(probeRef);
     EXPECT_EQ(scene.Root().ChildCount(), 0u);
     // Once queued it gets no more frames: only its farewell hooks ran.
-    EXPECT_EQ(log, (std::vector<std::string>{"p:disable", "p:destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p:deactivate", "p:destroy"}));
 }
 
 TEST_F(SceneTest, InstantiateCopiesATemplateAndPointsItsLinksAtTheCopy) {
@@ -138,6 +180,7 @@ TEST_F(SceneTest, AButtonRunsItsActionsOnlyWhenUsable) {
     auto& button = object.AddComponent<Button>();
     int presses = 0;
     button.onClick.AddListener([&] { ++presses; });
+    runner.Frame();
     EXPECT_TRUE(runner.Tap("holder/button"));
     button.SetInteractable(false);
     EXPECT_FALSE(runner.Tap("holder/button"));
@@ -148,6 +191,51 @@ TEST_F(SceneTest, AButtonRunsItsActionsOnlyWhenUsable) {
     EXPECT_FALSE(runner.Tap("holder/button"));
     EXPECT_FALSE(runner.Tap("holder/missing"));
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(SceneTest, ControlBindingsRemoveOnlyWhatTheyBoundAndEndWithTheirOwner) {
+    auto& button = scene.Root().AddChild("button").AddComponent<Button>();
+    Event<Probe> event;
+    std::vector<std::string> calls;
+    button.onClick.AddListener([&] { calls.push_back("scene"); });
+    {
+        ControlBindings bindings;
+        bindings.Bind(button, [&] { calls.push_back("view"); });
+        bindings.Subscribe(event, [&](Probe&, const EventArgs&) { calls.push_back("event"); });
+        Probe sender;
+        button.Press();
+        event.Raise(sender);
+        bindings.Clear();
+        button.Press();
+        event.Raise(sender);
+        bindings.Bind(button, [&] { calls.push_back("again"); });
+    }
+    button.Press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene", "view", "event", "scene", "scene"}));
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST_F(SceneTest, AnOverlayClosesWhenItsOwnerIsHiddenOrDestroyed) {
+    auto& view = scene.Root().AddChild("view");
+    auto& tab = view.AddChild("tab");
+    auto& prompt = scene.Root().AddChild("prompt");
+    prompt.SetActive(false);
+    ASSERT_TRUE(tab.OpenOverlay(prompt));
+    EXPECT_TRUE(prompt.ActiveSelf());
+    view.SetActive(false);  // hiding an ancestor hides the owner too
+    EXPECT_FALSE(prompt.ActiveSelf());
+    // Shown again, the owner does not bring back what it closed, and a hidden owner opens nothing.
+    view.SetActive(true);
+    EXPECT_FALSE(prompt.ActiveSelf());
+    tab.SetActive(false);
+    EXPECT_FALSE(tab.OpenOverlay(prompt));
+    EXPECT_FALSE(prompt.ActiveSelf());
+
+    tab.SetActive(true);
+    ASSERT_TRUE(tab.OpenOverlay(prompt));
+    scene.Destroy(view);
+    runner.Frame();
+    EXPECT_FALSE(prompt.ActiveSelf());
 }
 
 TEST_F(SceneTest, ChangeActionsRunOnlyOnARealChange) {
