@@ -158,5 +158,33 @@ TEST_F(StadiumRound, RefusesASponsorFileThatCannotServeAndSaysWhy) {
     EXPECT_NE(text.find("bad.png: not a PNG picture"), std::string::npos) << text;
 }
 
+// Under a virtual X server of 1280 by 720: the stadium screen fills the
+// display from its first frame, the canvas letterboxed in it, and plays.
+TEST_F(StadiumRound, FullScreenFillsTheDisplayAndPlays) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+    std::vector<std::string> args{KOVALT_JUMBO_BINARY, "--fullscreen", "--drive"};
+    screen_ = std::make_unique<DrivenGame>(args, (dir_ / "jumbo.log").string());
+    ASSERT_TRUE(screen_->Started());
+    DrivenGame& g = *screen_;
+    g.Frames(10);
+    const auto file = shots_ / "jumbo-fullscreen.png";
+    TakeShot(g, file, {1280, 720});
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
+    ASSERT_TRUE(loaded);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    // The stadium reaches every corner: nothing is left unpainted (clear,
+    // black or white) where the display is wider or taller than the window was.
+    for (auto [x, y] : {std::pair{2, 2}, {rgba->w - 3, 2}, {2, rgba->h - 3}, {rgba->w - 3, rgba->h - 3}}) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        const bool plain = (p[0] == p[1] && p[1] == p[2] && (p[0] == 0 || p[0] == 255)) || p[3] != 255;
+        EXPECT_FALSE(plain) << "corner " << x << "," << y << ": " << int(p[0]) << " " << int(p[1]) << " " << int(p[2])
+                            << " " << int(p[3]);
+    }
+    Key("space");
+    EXPECT_TRUE(g.Until(kPlay + "/PitchSpawner/FourSeamFB", 600)) << "a pitch is thrown on the real clock";
+    EXPECT_EQ(g.Quit(), 0);
+}
+
 }  // namespace
 }  // namespace kovalt::e2e
