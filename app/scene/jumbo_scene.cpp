@@ -148,7 +148,7 @@ void BuildAnswers(SceneObject& swing, jumbo::PlayView& play, JumboScene& out) {
 // A call over the answer screen: the screen behind it shaded, the picture on top.
 SceneObject& AddCall(SceneObject& parent, const std::string& name, const std::string& picture) {
     auto& call = screen_parts::AddCover(parent, name, SHADE);
-    auto& image = AddAnchored(call, "Picture", {0.5f, 0.5f}, {0, 0}, {1200, 840});
+    auto& image = AddAnchored(call, "Picture", {0.5f, 0.5f}, {0, 60}, {1143, 800});
     ShowPicture(image, picture);
     call.SetActive(false);
     return call;
@@ -197,7 +197,14 @@ void BuildPlay(SceneObject& views, JumboScene& out) {
     BuildAnswers(swing, play, out);
     play.SwingView = swing;
     play.StrikeView = AddCall(screen, "StrikeView", JumboPictures::STRIKE);
+    play.StrikeCount = Title(*play.StrikeView, "Count", "", house::TITLE_L, {0, -410}, {1200, 104}, house::CHALK);
     play.WinView = AddCall(screen, "WinView", JumboPictures::WIN);
+
+    auto& over = screen_parts::AddCard(screen, "OutView", {0, 0}, {1200, 560});
+    Title(over, "Title", "STRUCK OUT!", house::TITLE_XL * 2, {0, 80}, {1136, 300});
+    Label(over, "Next", "Three pitches, three strikes. Escape for the next crowd.", {0, -160}, {1136, 64});
+    over.SetActive(false);
+    play.OutView = over;
 
     Label(screen, "Keys", "1 2 3 4: THE CROWD'S ANSWER     ESC: BACK TO STUDY", {0, -500}, {1824, 48}, house::LABEL_S,
           house::MUTED);

@@ -39,6 +39,7 @@ void PlayView::OnActivate() {
     SetShown(WinView, false);
     SetShown(StrikeView, false);
     SetShown(SwingView, false);
+    SetShown(OutView, false);
     pitchActive = false;
     countdownStarted = false;
     answered_ = false;
@@ -166,6 +167,8 @@ Routine PlayView::ShowResult(bool correct) {
         SetShown(WinView, true);
     } else {
         ++strikes_;
+        if (auto* count = StrikeCount.Get())
+            count->text = "STRIKE " + std::to_string(strikes_) + " OF " + std::to_string(PITCHES);
         SetShown(StrikeView, true);
     }
     PlayCall(correct);
@@ -181,6 +184,7 @@ Routine PlayView::ShowResult(bool correct) {
             if (auto* button = answer.Get()) button->HideBorder();
     SetShown(StrikeView, false);
     SetShown(WinView, false);
+    if (!correct && pitchStack.empty()) SetShown(OutView, true);
 }
 
 void PlayView::PlayCall(bool correct) {

@@ -12,6 +12,7 @@
 #include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/text.h"
 
 namespace kovalt::jumbo {
 
@@ -35,6 +36,7 @@ public:
     static constexpr float GROWTH = 15.0f;
     static constexpr double RESULT_DELAY = 0.5;
     static constexpr double RESULT_SHOWN = 1.0;
+    static constexpr int PITCHES = 3;
 
     // Ball templates (inactive objects with their pitch's animation), one per pitch.
     Ref<SceneObject> TwoSeamFB;
@@ -47,6 +49,10 @@ public:
     Ref<SceneObject> SwingView;
     Ref<SceneObject> StrikeView;
     Ref<SceneObject> WinView;
+    // The count under the strike call ("STRIKE 2 OF 3"), and what shows once
+    // the last pitch was a strike and play is over (the operator's Escape).
+    Ref<Text> StrikeCount;
+    Ref<SceneObject> OutView;
     Ref<jumbo::Countdown> Countdown;
 
     bool countdownStarted = false;

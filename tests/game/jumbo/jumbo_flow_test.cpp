@@ -117,6 +117,7 @@ TEST_F(JumboFlowTest, ARightKeyShowsItsBorderThenTheWinPictureThenTheSponsorAndN
     EXPECT_TRUE(screens.ad->Owner().ActiveInHierarchy());
     EXPECT_FALSE(play->Owner().ActiveSelf());
 
+    EXPECT_FALSE(Shown(play->OutView));
     // The game stays with the sponsor: no countdown, no pitch.
     Step(600);
     EXPECT_EQ(ActiveView(), ViewId::Ad);
@@ -152,12 +153,17 @@ TEST_F(JumboFlowTest, AWrongKeyShowsTheStrikeAndTheNextPitchFollowsAfterItsCount
 
 TEST_F(JumboFlowTest, ThreeWrongAnswersLeaveThePlayScreenWithNoPitchAndNoCountdown) {
     StartPlay();
-    std::vector<std::string> calls;
+    std::vector<std::string> calls, counts;
     for (KeyCode wrong : {KeyCode::Alpha1, KeyCode::Alpha3, KeyCode::Alpha3}) {
+        EXPECT_FALSE(Shown(play->OutView)) << "play is not over before the third strike";
         const auto key = AnswerNext(wrong);
+        StepTo(key + DELAY);
+        counts.push_back(play->StrikeCount->text);
         StepTo(key + RESULT);
         calls.push_back(CallPlayed());
     }
+    EXPECT_EQ(counts, (std::vector<std::string>{"STRIKE 1 OF 3", "STRIKE 2 OF 3", "STRIKE 3 OF 3"}));
+    EXPECT_TRUE(Shown(play->OutView)) << "the crowd sees that play is over";
     std::vector<PitchKey> pitches;
     for (const auto& t : thrown) pitches.push_back(t.pitch);
     EXPECT_EQ(pitches, (std::vector<PitchKey>{PitchKey::FourSeamFB, PitchKey::TwoSeamFB, PitchKey::Curveball}));
@@ -172,6 +178,12 @@ TEST_F(JumboFlowTest, ThreeWrongAnswersLeaveThePlayScreenWithNoPitchAndNoCountdo
     EXPECT_EQ(countdowns.size(), 3u);
     EXPECT_FALSE(play->Countdown->IsCounting());
     EXPECT_FALSE(Shown(play->SwingView));
+
+    // The operator's Escape, and the next crowd plays from a clean screen.
+    Press(KeyCode::Escape);
+    StartPlay();
+    EXPECT_FALSE(Shown(play->OutView));
+    EXPECT_EQ(play->Strikes(), 0);
 }
 
 TEST_F(JumboFlowTest, EscapeBringsBackTheStudyScreenFromPlayAndFromTheSponsorAndPlayStartsAfresh) {
