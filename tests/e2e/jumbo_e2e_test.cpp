@@ -149,13 +149,46 @@ TEST_F(StadiumRound, StudyCountdownStrikeWinSponsorAndBackToStudy) {
     EXPECT_EQ(g.Quit(), 0);
 }
 
-TEST_F(StadiumRound, RefusesASponsorFileThatCannotServeAndSaysWhy) {
+// How kovalt-jumbo answers its command line, and a machine with no display.
+TEST_F(StadiumRound, RefusesWhatItCannotDoAndSaysWhy) {
     std::ofstream(dir_ / "bad.png") << "not a picture";
-    Start({"--sponsor-picture", (dir_ / "bad.png").string()});
-    EXPECT_EQ(screen_->Quit(), 2);
-    std::ifstream log(dir_ / "jumbo.log");
-    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("bad.png: not a PNG picture"), std::string::npos) << text;
+    std::ofstream(dir_ / "long.txt") << std::string(200, 'x');
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string says;
+        bool display = true;
+    };
+    const std::vector<Case> cases{
+        {{"--help"}, 0, "Escape goes back to the study screen"},
+        {{"--headless"}, 2, "add --drive"},
+        {{"--window", "wide"}, 105, "WIDTHxHEIGHT"},
+        {{"--sponsor-text", (dir_ / "missing.txt").string()}, 105, "sponsor-text"},
+        {{"--sponsor-picture", (dir_ / "bad.png").string()}, 2, "bad.png: not a PNG picture"},
+        {{"--sponsor-text", (dir_ / "long.txt").string()}, 2, "long.txt: 200 characters; the card shows at most 160"},
+        {{}, 3, "kovalt-jumbo --headless --drive", false},
+    };
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    for (const auto& c : cases) {
+        if (!c.display) {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        std::vector<std::string> args{KOVALT_JUMBO_BINARY};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto log = dir_ / "cli.log";
+        ChildProcess program(args, log.string());
+        program.CloseInput();
+        std::string output;
+        while (auto line = program.ReadLine()) output += *line + "\n";
+        const int exitCode = program.Wait();
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        std::ifstream err(log);
+        output += std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        const std::string name = c.args.empty() ? "(no display)" : c.args[0];
+        EXPECT_EQ(exitCode, c.exitCode) << name << ": " << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << name << ": " << output;
+    }
 }
 
 // Under a virtual X server of 1280 by 720: the stadium screen fills the
