@@ -193,8 +193,10 @@ LearnScene BuildLearnScene(ShellScene& shell) {
     // Sized for the longest name, "2 SEAM CHANGEUP".
     view.pitchLabel = AddTitle(window, "PitchLabel", "", At(540, kLabelY), {984, 120}, house::TITLE_L);
 
-    auto& ball = AddBox(window, "Ball", At(540, kBallY), {kBallSize, kBallSize}, WHITE);
-    ball.GetComponent<Image>()->preserveAspect = true;
+    // Only the animation draws the ball, with its own transparency: no panel behind it.
+    auto& ball = window.AddChild("Ball");
+    ball.rect.position = At(540, kBallY);
+    ball.rect.size = {kBallSize, kBallSize};
     ball.AddComponent<PitchAnimator>();
     scene.ball = &ball;
 

@@ -106,7 +106,7 @@ SwingGridScene BuildSwingGridScene(SceneObject& parent) {
 
     auto& ball = AddAnchored(view, "Ball", {0.5f, 0.5f}, {0, 0}, {kBallFullSize, kBallFullSize});
     ball.rect.scale = {1.0f / HitManager::GROWTH, 1.0f / HitManager::GROWTH, 1};
-    ball.AddComponent<Image>().preserveAspect = true;
+    // Only the animation draws the ball, with its own transparency: no panel behind it.
     ball.AddComponent<PitchAnimator>();
     ball.SetActive(false);
     manager.pitchAnimator = ball;
