@@ -12,13 +12,22 @@ namespace kovalt::server {
 
 namespace {
 
+// Creates what is missing of a directory, each new level for its owner only (the database holds e-mail
+// addresses and push tokens). Directories that exist are left as the operator made them.
+void createPrivateDirectories(const std::filesystem::path& directory)
+{
+    if (directory.empty() || std::filesystem::exists(directory))
+        return;
+    createPrivateDirectories(directory.parent_path());
+    std::filesystem::create_directory(directory);
+    std::filesystem::permissions(directory, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+}
+
 std::unique_ptr<Database> openAndMigrate(const ServerConfig& config)
 {
     if (config.databaseUrl.rfind("sqlite:", 0) == 0)
-        std::filesystem::create_directories(std::filesystem::path(config.databaseUrl.substr(7)).parent_path().lexically_normal().empty()
-                                                ? std::filesystem::path(".")
-                                                : std::filesystem::path(config.databaseUrl.substr(7)).parent_path());
-    auto database = openDatabase(config.databaseUrl, config.databaseConnections, config.sqliteSync);
+        createPrivateDirectories(std::filesystem::absolute(config.databaseUrl.substr(7)).parent_path());
+    auto database = openDatabase(config.databaseUrl, databasePoolSize(config), config.sqliteSync);
     int applied = applyMigrations(*database);
     spdlog::info("database {} at schema version {} ({} applied now)", redactDatabaseUrl(config.databaseUrl), latestSchemaVersion(),
                  applied);
@@ -36,6 +45,7 @@ struct Service::Impl {
         if (certificate.empty()) {
             certificate = config.dataDir + "/tls/localhost.crt";
             key = config.dataDir + "/tls/localhost.key";
+            createPrivateDirectories(std::filesystem::absolute(config.dataDir) / "tls");
             created = ensureSelfSignedCertificate(certificate, key);
         }
         HttpsOptions options;
@@ -51,6 +61,9 @@ struct Service::Impl {
         options.rateLimitPerSecond = config.rateLimitPerSecond;
         options.rateLimitBurst = config.rateLimitBurst;
         server = std::make_unique<HttpsServer>(router, options);
+        server->metrics().addCounter("kovalt_transaction_retries_total",
+                                     "Transactions run again after losing a serialization race.",
+                                     [db = database.get()] { return db->conflictRetries(); });
         port = server->bind(config.listenHost, config.listenPort);
         if (config.metricsPort >= 0)
             metricsPort = server->bindMetrics(config.metricsHost, config.metricsPort);

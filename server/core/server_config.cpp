@@ -9,6 +9,7 @@
 #include <ctime>
 #include <iostream>
 #include <regex>
+#include <thread>
 
 namespace kovalt::server {
 
@@ -39,6 +40,15 @@ std::optional<std::pair<std::string, int>> parseHostPort(const std::string& text
     if (!std::regex_match(port, digits) || std::stoi(port) > 65535)
         return std::nullopt;
     return std::pair {host, std::stoi(port)};
+}
+
+std::size_t databasePoolSize(const ServerConfig& config)
+{
+    if (config.databaseConnections > 0)
+        return config.databaseConnections;
+    bool sqlite = config.databaseUrl.rfind("sqlite:", 0) == 0;
+    std::size_t cap = sqlite ? 16 : 4 * std::max(1u, std::thread::hardware_concurrency());
+    return std::max<std::size_t>(1, std::min(config.threads, cap));
 }
 
 namespace {
@@ -121,7 +131,9 @@ ConfigResult parseServerConfig(int argc, char** argv)
         ->envname("KOVALT_TRUSTED_PROXY")->delimiter(',');
     app.add_flag("--reuse-port", config.reusePort, "let several server processes listen on one port (SO_REUSEPORT)")
         ->envname("KOVALT_REUSE_PORT");
-    app.add_option("--db-connections", config.databaseConnections, "database connections")
+    app.add_option("--db-connections", config.databaseConnections,
+                   "database connections per process; 0 for as many as handler threads, up to 4 per core on "
+                   "PostgreSQL and 16 on SQLite")
         ->envname("KOVALT_DB_CONNECTIONS")->capture_default_str();
     std::string sqliteSync = "full";
     app.add_option("--sqlite-sync", sqliteSync,
@@ -174,8 +186,8 @@ ConfigResult parseServerConfig(int argc, char** argv)
     if (stuckHalfSeconds <= 0 || config.settings.careerTiming.minHitIntervalMs < 0)
         return fail("timeouts and intervals must be positive");
     config.settings.stuckHalfTimeoutMs = stuckHalfSeconds * 1000;
-    if (config.threads == 0 || config.databaseConnections == 0)
-        return fail("--threads and --db-connections must be at least 1");
+    if (config.threads == 0)
+        return fail("--threads must be at least 1");
     if (config.certificateFile.empty() != config.keyFile.empty())
         return fail("give both --tls-cert and --tls-key, or neither");
     if (config.dataDir.empty())

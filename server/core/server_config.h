@@ -27,7 +27,7 @@ struct ServerConfig {
     int metricsPort = -1;
     std::vector<std::string> trustedProxies;
     bool reusePort = false;
-    std::size_t databaseConnections = 16;
+    std::size_t databaseConnections = 0; // 0: databasePoolSize() chooses
     SqliteSync sqliteSync = SqliteSync::Full;
     bool logRequests = true;
     double rateLimitPerSecond = 0;
@@ -41,6 +41,11 @@ struct ConfigResult {
 };
 
 ConfigResult parseServerConfig(int argc, char** argv);
+
+// The database connections of a process: as configured, or by default enough that no handler thread
+// waits for one, up to four per core for PostgreSQL (its backends do the work) and 16 for SQLite (its
+// reads are short and its writes go to one thread anyway).
+std::size_t databasePoolSize(const ServerConfig& config);
 
 // Parses "host:port" or "[v6]:port" (port 0 to 65535).
 std::optional<std::pair<std::string, int>> parseHostPort(const std::string& text);

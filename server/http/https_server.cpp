@@ -119,6 +119,11 @@ const Metrics& HttpsServer::metrics() const
     return impl_->metrics;
 }
 
+Metrics& HttpsServer::metrics()
+{
+    return impl_->metrics;
+}
+
 std::size_t HttpsServer::queuedRequests() const
 {
     return impl_->pool.queued();

@@ -39,6 +39,7 @@ public:
     void stop();
     bool running() const;
     const Metrics& metrics() const;
+    Metrics& metrics();
     std::size_t queuedRequests() const;
     std::size_t openConnections() const;
 

@@ -55,7 +55,17 @@ std::string Metrics::render() const
                            static_cast<double>(route.sumMicroseconds.load(std::memory_order_relaxed)) / 1e6);
         out += fmt::format("kovalt_request_duration_seconds_count{{path=\"{}\"}} {}\n", paths_[r], count);
     }
+    for (const Counter& counter : counters_) {
+        out += "# HELP " + counter.name + " " + counter.help + "\n";
+        out += "# TYPE " + counter.name + " counter\n";
+        out += fmt::format("{} {}\n", counter.name, counter.read());
+    }
     return out;
+}
+
+void Metrics::addCounter(std::string name, std::string help, std::function<std::uint64_t()> read)
+{
+    counters_.push_back({std::move(name), std::move(help), std::move(read)});
 }
 
 } // namespace kovalt::server

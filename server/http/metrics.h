@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     // index is the route index; paths.size() counts unknown paths together.
     void record(std::size_t index, int status, std::int64_t microseconds);
     std::string render() const;
+    // A counter kept elsewhere, read at each render. Added before the server serves.
+    void addCounter(std::string name, std::string help, std::function<std::uint64_t()> read);
 
 private:
     static constexpr std::array<int, 13> STATUSES = {200, 204, 400, 401, 402, 403, 404, 409, 413, 429, 500, 503, 0};
@@ -30,8 +33,15 @@ private:
         std::atomic<std::uint64_t> sumMicroseconds {0};
     };
 
+    struct Counter {
+        std::string name;
+        std::string help;
+        std::function<std::uint64_t()> read;
+    };
+
     std::vector<std::string> paths_;
     std::unique_ptr<Route[]> routes_;
+    std::vector<Counter> counters_;
 };
 
 } // namespace kovalt::server

@@ -39,6 +39,11 @@ Reply Router::dispatch(std::string_view path, std::string_view body, std::string
         Reply busy = Reply::withStatus(503, "busy, try again");
         busy.retryAfterSeconds = 1;
         return busy;
+    } catch (const DatabaseUnavailable& down) {
+        spdlog::warn("{}: database unavailable: {}", path, down.what());
+        Reply unavailable = Reply::withStatus(503, "database unavailable, try again");
+        unavailable.retryAfterSeconds = 5;
+        return unavailable;
     } catch (const std::exception& failure) {
         spdlog::error("{} failed: {}", path, failure.what());
         return Reply::withStatus(500, "internal error");

@@ -55,6 +55,16 @@ public:
         }
     }
 
+    // Drops every idle connection: after one was found dead (a database restart, a network cut) the
+    // others most likely are too, and each would fail one request.
+    void discardIdle()
+    {
+        std::lock_guard lock(mutex_);
+        opened_ -= idle_.size();
+        idle_.clear();
+        available_.notify_all();
+    }
+
 private:
     void giveBack(std::unique_ptr<Connection> connection)
     {

@@ -2,6 +2,7 @@
 
 #include "server/storage/transaction.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     virtual void transact(const std::function<void(Transaction&)>& work) = 0;
     // For work that only reads: it may run beside writers and must not write.
     virtual void read(const std::function<void(Transaction&)>& work) = 0;
+    // Transactions run again after losing a race, since the start.
+    virtual std::uint64_t conflictRetries() const { return 0; }
 };
 
 } // namespace kovalt::server

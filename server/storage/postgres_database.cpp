@@ -3,6 +3,9 @@
 #include "server/storage/connection_pool.h"
 
 #include <libpq-fe.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
 
 #include <map>
 
@@ -44,7 +47,7 @@ public:
             std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
             PQfinish(conn_);
             // The URL may hold a password; it is not repeated here.
-            throw StorageError("cannot connect to PostgreSQL: " + message);
+            throw DatabaseUnavailable("cannot connect to PostgreSQL: " + message);
         }
         PgResult quiet(PQexec(conn_, "SET client_min_messages TO warning"));
     }
@@ -156,6 +159,7 @@ struct PostgresDatabase::Impl {
     {
     }
     ConnectionPool<PostgresConnection> pool;
+    std::atomic<std::uint64_t> retries {0};
 };
 
 PostgresDatabase::PostgresDatabase(std::string url, std::size_t connections)
@@ -179,28 +183,57 @@ void PostgresDatabase::read(const std::function<void(Transaction&)>& work)
 void PostgresDatabase::run(const char* begin, const std::function<void(Transaction&)>& work)
 {
     constexpr int attempts = 50;
-    for (int attempt = 1;; ++attempt) {
+    int conflicts = 0;
+    bool reconnected = false;
+    // One debug line per request that had to be run again, however often.
+    struct RetryNote {
+        const int& conflicts;
+        ~RetryNote()
+        {
+            if (conflicts > 0)
+                spdlog::debug("transaction run {} more times after serialization conflicts", conflicts);
+        }
+    } note {conflicts};
+    for (;;) {
         auto lease = impl_->pool.acquire();
+        bool committing = false;
         try {
             lease->run(begin);
             PostgresTransaction tx(*lease);
             work(tx);
+            committing = true;
             lease->run("COMMIT");
             return;
         } catch (const TransactionConflict&) {
-            try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
-            if (attempt == attempts)
+            // A COMMIT that fails ends the transaction itself: there is nothing to roll back.
+            if (!committing)
+                try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            impl_->retries.fetch_add(1, std::memory_order_relaxed);
+            if (++conflicts == attempts)
                 throw;
         } catch (...) {
-            bool healthy = lease->healthy();
-            if (healthy) {
-                try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
-            } else {
-                lease.discard();
+            if (lease->healthy()) {
+                if (!committing)
+                    try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+                throw;
             }
-            throw;
+            // The connection is gone, and most likely every idle one with it.
+            lease.discard();
+            impl_->pool.discardIdle();
+            // Lost before its COMMIT was sent, the transaction changed nothing: it runs once more on a
+            // fresh connection. Lost during COMMIT, its outcome is unknown, and it is not repeated.
+            if (!committing && !reconnected) {
+                reconnected = true;
+                continue;
+            }
+            throw DatabaseUnavailable("the connection to PostgreSQL was lost");
         }
     }
+}
+
+std::uint64_t PostgresDatabase::conflictRetries() const
+{
+    return impl_->retries.load(std::memory_order_relaxed);
 }
 
 } // namespace kovalt::server

@@ -34,6 +34,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Thrown when the database cannot be reached (a server down, a connection lost before COMMIT): the
+// request changed nothing and may be sent again later.
+class DatabaseUnavailable : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // Thrown when a transaction lost a race with another one and may simply be run again.
 class TransactionConflict : public StorageError {
 public:

@@ -3,7 +3,14 @@
 #include "server/storage/connection_pool.h"
 #include "server/storage/file_sync.h"
 
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <deque>
@@ -53,6 +60,8 @@ public:
         if (rc != SQLITE_OK)
             throw StorageError(std::string(sql) + ": " + message);
     }
+
+    sqlite3* handle() { return db_; }
 
     // The same for statements run on every request, prepared once.
     void runPrepared(std::string_view sql) { step(sql, {}, nullptr); }
@@ -149,19 +158,48 @@ private:
 
 } // namespace
 
-static std::unique_ptr<SqliteConnection> withoutAutoCheckpoint(std::unique_ptr<SqliteConnection> connection)
+// The writer checkpoints by hand (see restartLongLog); a log that starts over is cut back to its limit.
+template <typename Owner>
+static std::unique_ptr<SqliteConnection> writerOf(std::unique_ptr<SqliteConnection> connection, std::uint64_t logRestartBytes, Owner* owner)
 {
     connection->run("PRAGMA wal_autocheckpoint=0");
+    sqlite3_wal_hook(connection->handle(), &Owner::countLogFrames, owner);
+    owner->pageBytes = static_cast<std::uint64_t>(connection->step("PRAGMA page_size", {}, nullptr).at(0).integer(0));
+    connection->run(("PRAGMA journal_size_limit=" + std::to_string(logRestartBytes)).c_str());
     return connection;
 }
 
+// The database file holds e-mail addresses and push tokens: it is created for its owner only, and SQLite
+// gives its log and shared-memory files the same mode. A file left readable by others is closed up.
+static std::string ownerOnly(std::string path)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw StorageError("cannot open SQLite database " + path + ": " + std::strerror(errno));
+    ::close(fd);
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) == 0 && (status.st_mode & 077) != 0 && ::chmod(file.c_str(), 0600) != 0)
+            spdlog::warn("{} is readable by others and cannot be changed: {}", file, std::strerror(errno));
+    }
+    return path;
+}
+
 struct SqliteDatabase::Impl {
-    Impl(std::string path, std::size_t connections, SqliteSync sync)
-        : flushBeforeAnswer(sync == SqliteSync::Full), pool(connections, [path] { return std::make_unique<SqliteConnection>(path); }),
-          writerConnection(withoutAutoCheckpoint(std::make_unique<SqliteConnection>(path))),
+    Impl(std::string file, std::size_t connections, SqliteSync sync, std::uint64_t logRestartBytes)
+        : path(ownerOnly(std::move(file))), logRestartBytes(logRestartBytes), flushBeforeAnswer(sync == SqliteSync::Full), pool(connections, [file = path] { return std::make_unique<SqliteConnection>(file); }),
+          writerConnection(writerOf(std::make_unique<SqliteConnection>(path), logRestartBytes, this)),
           checkpointConnection(std::make_unique<SqliteConnection>(path)), log(path + "-wal"), writer([this] { writeLoop(); }),
           syncer([this] { syncLoop(); }), checkpointer([this] { checkpointLoop(); })
     {
+    }
+
+    // Told after each of the writer's commits how many frames the log holds since it last started over
+    // (the file itself keeps its size when it starts over).
+    static int countLogFrames(void* self, sqlite3*, const char*, int frames)
+    {
+        static_cast<Impl*>(self)->logFrames = frames;
+        return SQLITE_OK;
     }
 
     ~Impl()
@@ -191,6 +229,7 @@ struct SqliteDatabase::Impl {
         while (!stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; })) {
             lock.unlock();
             try {
+                std::lock_guard checkpointing(checkpointMutex);
                 checkpointConnection->run("PRAGMA wal_checkpoint(PASSIVE)");
             } catch (const StorageError&) {
                 // A busy checkpoint is simply done at the next turn.
@@ -236,6 +275,7 @@ struct SqliteDatabase::Impl {
                 }
             }
             runGroup(group);
+            restartLongLog();
             if (flushBeforeAnswer) {
                 {
                     std::lock_guard lock(mutex);
@@ -245,6 +285,26 @@ struct SqliteDatabase::Impl {
             } else {
                 answer(group);
             }
+        }
+    }
+
+    // The checkpoint thread copies the log into the database file, but under writes without a pause the
+    // log never empties, so it never starts over and grows without bound. Once it is long, the writer,
+    // between two groups, finishes the checkpoint and restarts the log: nearly all of it is copied
+    // already, so this waits only for the rest, the readers still on the old log and the file flush.
+    // What the log held is then in the database file, flushed, so no answered write depends on it.
+    void restartLongLog()
+    {
+        if (static_cast<std::uint64_t>(logFrames) * (pageBytes + WAL_FRAME_HEADER) < logRestartBytes)
+            return;
+        try {
+            // The checkpoint thread stands aside: two checkpoints at once would make this one sleep in
+            // SQLite's busy wait.
+            std::lock_guard checkpointing(checkpointMutex);
+            writerConnection->run("PRAGMA wal_checkpoint(RESTART)");
+        } catch (const StorageError& busy) {
+            // Another process holds the database: the restart is tried after the next group.
+            spdlog::debug("log restart postponed: {}", busy.what());
         }
     }
 
@@ -329,12 +389,18 @@ struct SqliteDatabase::Impl {
         }
     }
 
+    static constexpr std::uint64_t WAL_FRAME_HEADER = 24;
+    const std::string path;
+    const std::uint64_t logRestartBytes;
+    std::uint64_t pageBytes = 4096;
+    int logFrames = 0; // the writer's own
     const bool flushBeforeAnswer;
     ConnectionPool<SqliteConnection> pool;
     std::unique_ptr<SqliteConnection> writerConnection;
     std::unique_ptr<SqliteConnection> checkpointConnection;
     FileSync log;
     std::mutex mutex;
+    std::mutex checkpointMutex; // one checkpoint at a time: the thread's small ones or the writer's restart
     std::condition_variable queued;
     std::condition_variable committed;
     std::condition_variable finished;
@@ -348,8 +414,8 @@ struct SqliteDatabase::Impl {
     std::thread checkpointer;
 };
 
-SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync)
-    : impl_(std::make_unique<Impl>(std::move(path), connections, sync))
+SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync, std::uint64_t logRestartBytes)
+    : impl_(std::make_unique<Impl>(std::move(path), connections, sync, logRestartBytes))
 {
 }
 

@@ -22,7 +22,12 @@ enum class SqliteSync { Full, Normal };
 // the file.
 class SqliteDatabase final : public Database {
 public:
-    SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync = SqliteSync::Full);
+    // Past logRestartBytes the writer starts the log over between two groups, so it stays bounded
+    // under writes without a pause.
+    static constexpr std::uint64_t DEFAULT_LOG_RESTART_BYTES = 64ull * 1024 * 1024;
+
+    SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync = SqliteSync::Full,
+                   std::uint64_t logRestartBytes = DEFAULT_LOG_RESTART_BYTES);
     ~SqliteDatabase() override;
 
     SqlDialect dialect() const override { return SqlDialect::Sqlite; }
