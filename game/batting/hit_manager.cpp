@@ -147,7 +147,7 @@ Routine HitManager::RunSpawner() {
             isRunning = false;
             // Nothing left to call (a list of empty slots, or a last pitch that
             // could not be thrown): the half ends here, or it never would.
-            if (!pitchActive && !spawnerPaused && !didStrikeOut) OnPitchQueueEmptied.Raise(*this);
+            if (!pitchActive && !spawnerPaused && !didStrikeOut) queueEmptied_.Raise(*this);
             co_return;
         }
         // Only idle time counts: not the flight, the strike timer or a result.
@@ -231,7 +231,7 @@ Routine HitManager::StartStrikeTimer() {
     pitchActive = false;
     if (IsBall()) {
         // A ball taken without a swing is a run.
-        OnHit.Raise(*this);
+        hit_.Raise(*this);
         StartRoutine(*this, ShowBall(true));
     } else {
         CallStrike();
@@ -245,7 +245,7 @@ void HitManager::Swing(const SwingTakenEventArgs& eventArgs) {
         if (IsBall()) {
             StartRoutine(*this, ShowBall(false));
         } else {
-            OnHit.Raise(*this);
+            hit_.Raise(*this);
             StartRoutine(*this, ShowHit());
         }
         return;
@@ -273,7 +273,7 @@ void HitManager::CallStrike() {
     StartRoutine(*this, ShowStrike());
 }
 
-void HitManager::CallStrikeout() { OnStrikeout.Raise(*this); }
+void HitManager::CallStrikeout() { strikeout_.Raise(*this); }
 
 Routine HitManager::ShowHit() {
     const std::uint64_t serial = runSerial_;
@@ -337,7 +337,7 @@ void HitManager::FinishDisplay() {
         didStrikeOut = true;
         CallStrikeout();
     }
-    if (!didStrikeOut && pitchQueue.empty() && !isRunning) OnPitchQueueEmptied.Raise(*this);
+    if (!didStrikeOut && pitchQueue.empty() && !isRunning) queueEmptied_.Raise(*this);
 }
 
 void HitManager::DestroyPitch() {

@@ -75,9 +75,12 @@ public:
     float strikeTimer = 2.0f;
     std::array<int, 16> ballzones = pitch_grid::BALL_ZONES;
 
-    Event<HitManager> OnHit;
-    Event<HitManager> OnStrikeout;
-    Event<HitManager> OnPitchQueueEmptied;
+    // A run: a hit, or a ball taken without a swing.
+    EventSource<HitManager>& OnHit() { return hit_; }
+    // The third strike of the half, once, when its display ends.
+    EventSource<HitManager>& OnStrikeout() { return strikeout_; }
+    // The last pitch's display has ended (or nothing was left to call) without a strikeout.
+    EventSource<HitManager>& OnPitchQueueEmptied() { return queueEmptied_; }
 
     void Activate(BallType ballType);
     void Deactivate();
@@ -124,6 +127,9 @@ private:
     void Show(const Ref<SceneObject>& image, bool shown);
     void HideResults();
 
+    Event<HitManager> hit_;
+    Event<HitManager> strikeout_;
+    Event<HitManager> queueEmptied_;
     std::uint64_t runSerial_ = 0;
     bool skipWait_ = false;
     UmpireCalls umpire_;

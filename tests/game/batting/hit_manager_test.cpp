@@ -65,8 +65,8 @@ protected:
         manager->battleManager = *battle;
         manager->strikeTracker = *lights;
         runner.Frame();
-        for (auto [event, name] : {std::pair{&manager->OnHit, "OnHit"}, std::pair{&manager->OnStrikeout, "OnStrikeout"},
-                                   std::pair{&manager->OnPitchQueueEmptied, "OnPitchQueueEmptied"}})
+        for (auto [event, name] : {std::pair{&manager->OnHit(), "OnHit"}, std::pair{&manager->OnStrikeout(), "OnStrikeout"},
+                                   std::pair{&manager->OnPitchQueueEmptied(), "OnPitchQueueEmptied"}})
             subscriptions.push_back(event->Subscribe(
                 [this, name = std::string(name)](HitManager&, const EventArgs&) { raised.push_back({name, Frame()}); }));
     }
