@@ -1,20 +1,17 @@
 #include "tools/kovalt-assets/ball/ball_models.h"
 
-#include "tools/kovalt-assets/ball/ball_renderer.h"
-#include "tools/kovalt-assets/ball/exposed_cover.h"
 #include "tools/kovalt-assets/core/parallel.h"
 
 namespace kovalt::assets {
 
-namespace {
-
 // The exposed cover needs a little over one texel a pixel round the ball's middle.
-ExposedCover Exposed(const BallTexture& texture, const PitchSpin& spin, int size)
+PitchFilm::PitchFilm(const BallTexture& texture, const PitchSpin& spin, int size)
+    : spin_(spin), cover_(texture.Cover(), spin.BallSpinAxis(), spin.Smear(), std::max(64, 4 * size)),
+      renderer_(cover_, texture.Style(), size, spin.OrientationAt(0))
 {
-    return ExposedCover(texture.Cover(), spin.BallSpinAxis(), spin.Smear(), std::max(64, 4 * size));
 }
 
-}  // namespace
+Surface PitchFilm::Frame(int index) const { return renderer_.Render(spin_.TurnPerFrame() * index); }
 
 const BallModels& BallModels::Get()
 {
@@ -27,21 +24,19 @@ BallModels::BallModels()
 {
 }
 
+std::unique_ptr<PitchFilm> BallModels::Film(const PitchSpin& spin, int size) const
+{
+    return std::make_unique<PitchFilm>(Texture(spin.softball), spin, size);
+}
+
 std::vector<Surface> BallModels::RenderLoop(const PitchSpin& spin, int size) const
 {
-    const BallTexture& texture = Texture(spin.softball);
-    const ExposedCover exposed = Exposed(texture, spin, size);
-    const BallRenderer renderer(exposed, texture.Style(), size, spin.OrientationAt(0));
-    std::vector<Surface> frames(static_cast<std::size_t>(spin.frames));
-    ParallelFor(spin.frames, [&](int f) { frames[static_cast<std::size_t>(f)] = renderer.Render(spin.TurnPerFrame() * f); });
+    const auto film = Film(spin, size);
+    std::vector<Surface> frames(static_cast<std::size_t>(film->Frames()));
+    ParallelFor(film->Frames(), [&](int f) { frames[static_cast<std::size_t>(f)] = film->Frame(f); });
     return frames;
 }
 
-Surface BallModels::RenderStill(const PitchSpin& spin, int size) const
-{
-    const BallTexture& texture = Texture(spin.softball);
-    const ExposedCover exposed = Exposed(texture, spin, size);
-    return BallRenderer(exposed, texture.Style(), size, spin.OrientationAt(0)).Render(0);
-}
+Surface BallModels::RenderStill(const PitchSpin& spin, int size) const { return Film(spin, size)->Frame(0); }
 
 }  // namespace kovalt::assets

@@ -58,8 +58,9 @@ BallRenderer::BallRenderer(const ExposedCover& cover, const BallStyle& style, in
 Surface BallRenderer::Render(double turn) const
 {
     std::vector<float> rgba(static_cast<std::size_t>(size_) * size_ * 4, 0.0f);
+    const double shift = cover_.Shift(turn);
     for (const auto& s : samples_) {
-        const auto t = cover_.Read(s.spot, turn);
+        const auto t = cover_.Read(s.spot, shift);
         // The raised thread and the grain lean the surface a little.
         const Vec3 surfaceNormal = (s.normal + s.east * t[3] + s.south * t[4]).Normalized();
         const double diffuse = std::max(0.0, surfaceNormal.Dot(LIGHT));

@@ -31,10 +31,18 @@ ExposedCover::ExposedCover(const CoverMap& cover, const Vec3& axis, double smear
     const Vec3 helper = std::abs(axis_.x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
     u_ = helper.Cross(axis_).Normalized();
     v_ = axis_.Cross(u_);
+    std::vector<Vec3> radial(static_cast<std::size_t>(columns_)), east(static_cast<std::size_t>(columns_));
+    for (int column = 0; column < columns_; ++column) {
+        const double lambda = 2 * M_PI * column / columns_;
+        radial[static_cast<std::size_t>(column)] = u_ * std::cos(lambda) + v_ * std::sin(lambda);
+        east[static_cast<std::size_t>(column)] = v_ * std::cos(lambda) - u_ * std::sin(lambda);
+    }
     ParallelFor(rows_, [&](int row) {
         const double beta = M_PI * (row + 0.5) / rows_;
+        const double cb = std::cos(beta), sb = std::sin(beta);
         for (int column = 0; column < columns_; ++column) {
-            const Frame f = SpinFrame(axis_, u_, v_, beta, 2 * M_PI * column / columns_);
+            const Vec3& r = radial[static_cast<std::size_t>(column)];
+            const Frame f{axis_ * cb + r * sb, east[static_cast<std::size_t>(column)], axis_ * -sb + r * cb};
             const CoverTexel t = CoverTexel::From(cover.Sample(f.point));
             At(column, row) = {static_cast<float>(t.albedo.r), static_cast<float>(t.albedo.g),
                                static_cast<float>(t.albedo.b), static_cast<float>(t.tilt.Dot(f.east)),
@@ -60,18 +68,23 @@ void ExposedCover::Smear(double smear)
     const int whole = static_cast<int>(width);
     const double f = width - whole;
     ParallelFor(rows_, [&](int row) {
-        const std::vector<Texel> line(texels_.begin() + static_cast<std::ptrdiff_t>(row) * n,
-                                      texels_.begin() + static_cast<std::ptrdiff_t>(row + 1) * n);
-        const auto value = [&](int k, std::size_t ch) { return static_cast<double>(line[static_cast<std::size_t>(k % n)][ch]); };
+        // The row and, after it, as much of its start again as the window reaches past the end.
+        std::vector<Texel> line(static_cast<std::size_t>(n + whole + 2));
+        for (int k = 0; k < n + whole + 2; ++k)
+            line[static_cast<std::size_t>(k)] = At(k % n, row);
+        const auto edge = [&](int k, std::size_t ch) {
+            return 0.5 * (static_cast<double>(line[static_cast<std::size_t>(k)][ch]) + line[static_cast<std::size_t>(k) + 1][ch]);
+        };
         for (std::size_t ch = 0; ch < 6; ++ch) {
             // A running sum over the whole columns of the window, plus the part column at its end.
             double sum = 0;
             for (int k = 0; k < whole; ++k)
-                sum += 0.5 * (value(k, ch) + value(k + 1, ch));
+                sum += edge(k, ch);
             for (int column = 0; column < n; ++column) {
-                const double a = value(column + whole, ch), b = value(column + whole + 1, ch);
+                const double a = line[static_cast<std::size_t>(column + whole)][ch];
+                const double b = line[static_cast<std::size_t>(column + whole) + 1][ch];
                 At(column, row)[ch] = static_cast<float>((sum + f * a + 0.5 * f * f * (b - a)) / width);
-                sum += 0.5 * (a + b) - 0.5 * (value(column, ch) + value(column + 1, ch));
+                sum += edge(column + whole, ch) - edge(column, ch);
             }
         }
     });
@@ -88,9 +101,15 @@ ExposedCover::Spot ExposedCover::Locate(const Vec3& direction) const
     return {lambda / (2 * M_PI) * columns_, std::clamp(beta / M_PI * rows_ - 0.5, 0.0, rows_ - 1.0), f.east, f.south};
 }
 
-ExposedCover::Texel ExposedCover::Read(const Spot& spot, double turn) const
+double ExposedCover::Shift(double turn) const
 {
-    double fx = std::fmod(spot.column - turn / (2 * M_PI) * columns_, columns_);
+    const double columns = turn / (2 * M_PI) * columns_;
+    return columns - std::floor(columns / columns_) * columns_;
+}
+
+ExposedCover::Texel ExposedCover::Read(const Spot& spot, double shift) const
+{
+    double fx = spot.column - shift;
     if (fx < 0)
         fx += columns_;
     const int x0 = std::min(static_cast<int>(fx), columns_ - 1), y0 = static_cast<int>(spot.row);

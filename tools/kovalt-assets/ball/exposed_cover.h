@@ -32,8 +32,10 @@ public:
         Vec3 east, south;
     };
     Spot Locate(const Vec3& direction) const;
-    // The exposed texel at a spot, its longitude turned back by `turn` radians.
-    Texel Read(const Spot& spot, double turn) const;
+    // How far a turn of `turn` radians moves a spot, in columns (0 to Columns()).
+    double Shift(double turn) const;
+    // The exposed texel at a spot moved back by a shift.
+    Texel Read(const Spot& spot, double shift) const;
     int Columns() const { return columns_; }
 
 private:

@@ -11,6 +11,10 @@ namespace kovalt::assets {
 
 namespace {
 
+// Set on the workers of a running loop: a loop inside one runs on that worker
+// alone, so nested loops never multiply the threads past the cores.
+thread_local bool insideLoop = false;
+
 int& Workers()
 {
     static int workers = std::max(1u, std::thread::hardware_concurrency());
@@ -29,6 +33,8 @@ void ParallelFor(int count, const std::function<void(int)>& body)
     std::exception_ptr failure;
     std::mutex failureMutex;
     auto run = [&] {
+        const bool outer = !insideLoop;
+        insideLoop = true;
         for (int i = next++; i < count; i = next++) {
             try {
                 body(i);
@@ -38,8 +44,10 @@ void ParallelFor(int count, const std::function<void(int)>& body)
                     failure = std::current_exception();
             }
         }
+        if (outer)
+            insideLoop = false;
     };
-    const int threads = std::min(WorkerCount(), count);
+    const int threads = insideLoop ? 1 : std::min(WorkerCount(), count);
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(run);
