@@ -7,6 +7,7 @@
 
 #include "platform/automation/command_words.h"
 #include "platform/automation/scene_dump.h"
+#include "platform/automation/screen_audit.h"
 #include "platform/log/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/hit_test.h"
@@ -125,6 +126,7 @@ void AutomationDriver::Dispatch(const std::vector<std::string>& words) {
         {"tap", &AutomationDriver::Tap},               {"touch", &AutomationDriver::TouchAt},
         {"key", &AutomationDriver::Key},               {"type", &AutomationDriver::Type},
         {"choose", &AutomationDriver::Choose},         {"dump", &AutomationDriver::Dump},
+        {"audit", &AutomationDriver::Audit},
         {"screenshot", &AutomationDriver::Screenshot}, {"settings", &AutomationDriver::Settings},
         {"log", &AutomationDriver::Log},
     };
@@ -280,15 +282,36 @@ void AutomationDriver::Choose(const std::vector<std::string>& words) {
 void AutomationDriver::Dump(const std::vector<std::string>& words) {
     Arity(words, 0, 1);
     SceneObject* top = Find(words.size() == 2 ? words[1] : std::string{}, "dump");
-    nlohmann::json objects = DumpScene(*top);
-    // The player card shows the login key to the player; a script's output is
-    // a plain file, where it must never land.
-    if (options_.settings && options_.settings->HasKey(SettingsStore::LOGIN_KEY)) {
-        std::string key = options_.settings->GetString(SettingsStore::LOGIN_KEY);
-        if (!key.empty()) Mask(objects, key);
-    }
+    nlohmann::json objects = DumpScene(*top, BuildDrawList(loop_.GetScene()), Fits());
+    MaskLoginKey(objects);
     Ok("dump", {{"time", loop_.GetScene().Clock().time}, {"frame", loop_.GetScene().Clock().frameCount},
                 {"objects", objects}});
+}
+
+void AutomationDriver::MaskLoginKey(nlohmann::json& value) const {
+    // The player card shows the login key to the player; a script's output is
+    // a plain file, where it must never land.
+    if (!options_.settings || !options_.settings->HasKey(SettingsStore::LOGIN_KEY)) return;
+    std::string key = options_.settings->GetString(SettingsStore::LOGIN_KEY);
+    if (!key.empty()) Mask(value, key);
+}
+
+LabelFits AutomationDriver::Fits() {
+    return [this](const SceneObject& object, const ScreenRect& rect) -> std::optional<bool> {
+        auto fit = loop_.Renderer().LabelFit(object, rect);
+        if (!fit) return std::nullopt;
+        return fit->fits;
+    };
+}
+
+void AutomationDriver::Audit(const std::vector<std::string>& words) {
+    Arity(words, 0, 0);
+    AuditReport report = AuditScreen(BuildDrawList(loop_.GetScene()), Fits());
+    nlohmann::json findings = nlohmann::json::array();
+    for (const auto& finding : report.findings)
+        findings.push_back({{"kind", finding.kind}, {"path", finding.path}, {"detail", finding.detail}});
+    MaskLoginKey(findings);
+    Ok("audit", {{"counts", report.Counts()}, {"findings", findings}});
 }
 
 void AutomationDriver::Screenshot(const std::vector<std::string>& words) {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/automation/scene_dump.h"
+
 namespace kovalt {
 
 class FrameLoop;
@@ -27,7 +29,10 @@ class SettingsStore;
 //   key down|up NAME         space, return, escape, backspace, 0..9
 //   type PATH TEXT           type into an input field, then leave it
 //   choose PATH TEXT|INDEX   choose a dropdown option (by its text first)
-//   dump [PATH]              the shown objects (all, or from PATH down)
+//   dump [PATH]              the shown objects (all, or from PATH down), with
+//                            their canvas rectangles and whether texts fit
+//   audit                    what the screen shown breaks of the house style
+//                            (see screen_audit.h), counted by kind
 //   screenshot FILE          the screen as a PNG
 //   settings                 the settings store, the login key masked
 //   log                      the recent log lines
@@ -78,6 +83,9 @@ private:
     void Type(const std::vector<std::string>& words);
     void Choose(const std::vector<std::string>& words);
     void Dump(const std::vector<std::string>& words);
+    void Audit(const std::vector<std::string>& words);
+    LabelFits Fits();
+    void MaskLoginKey(nlohmann::json& value) const;
     void Screenshot(const std::vector<std::string>& words);
     void Settings(const std::vector<std::string>& words);
     void Log(const std::vector<std::string>& words);

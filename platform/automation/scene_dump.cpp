@@ -1,5 +1,7 @@
 #include "platform/automation/scene_dump.h"
 
+#include <unordered_map>
+
 #include "platform/scene/button.h"
 #include "platform/scene/dropdown.h"
 #include "platform/scene/image.h"
@@ -15,9 +17,14 @@ namespace kovalt {
 
 namespace {
 
-nlohmann::json DumpOne(const SceneObject& object) {
+nlohmann::json DumpOne(const SceneObject& object, const DrawItem* drawn, const LabelFits& fits) {
     nlohmann::json entry{{"path", object.Path()}};
-    if (auto* text = object.GetComponent<Text>()) entry["text"] = text->PlainText();
+    if (drawn) entry["rect"] = {drawn->rect.x, drawn->rect.y, drawn->rect.w, drawn->rect.h};
+    if (auto* text = object.GetComponent<Text>()) {
+        entry["text"] = text->PlainText();
+        if (drawn && fits)
+            if (auto fit = fits(object, drawn->rect)) entry["fits"] = *fit;
+    }
     if (auto* image = object.GetComponent<Image>()) {
         if (auto name = image->SpriteName(); !name.empty()) entry["sprite"] = name;
         if (image->fillAmount < 1) entry["fill"] = image->fillAmount;
@@ -60,10 +67,15 @@ nlohmann::json DumpOne(const SceneObject& object) {
 
 }  // namespace
 
-nlohmann::json DumpScene(const SceneObject& top) {
+nlohmann::json DumpScene(const SceneObject& top, const DrawList& drawn, const LabelFits& fits) {
     nlohmann::json objects = nlohmann::json::array();
     if (!top.ActiveInHierarchy()) return objects;
-    top.Walk(false, [&](const SceneObject& object) { objects.push_back(DumpOne(object)); });
+    std::unordered_map<const SceneObject*, const DrawItem*> items;
+    for (const auto& item : drawn.items) items[item.object] = &item;
+    top.Walk(false, [&](const SceneObject& object) {
+        auto it = items.find(&object);
+        objects.push_back(DumpOne(object, it == items.end() ? nullptr : it->second, fits));
+    });
     return objects;
 }
 

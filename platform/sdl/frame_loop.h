@@ -57,6 +57,7 @@ public:
     Scene& GetScene() { return scene_; }
     ControlState& Controls() { return controls_; }
     const CanvasViewport& Viewport() const { return renderer_.Viewport(); }
+    SceneRenderer& Renderer() { return renderer_; }
     // Where the touch is now (none when no finger is down).
     const std::optional<Touch>& CurrentTouch() const { return touch_; }
 

@@ -158,6 +158,14 @@ TEST_F(AutomationDriverTest, DumpListsTheShownObjectsWithTheirState) {
     EXPECT_EQ(byPath["Screen/Locked"]["usable"], false);
     EXPECT_EQ(byPath["Screen/Ball"]["shown"], "Baseball");
     EXPECT_EQ(byPath["Screen/Play/Label"]["text"], "PLAY");
+    EXPECT_EQ(byPath["Screen/Play/Label"]["fits"], true);
+    EXPECT_EQ(byPath["Screen/Play"]["rect"], nlohmann::json({240, 1280, 600, 160}));
+    EXPECT_EQ(byPath["Screen/Play"].count("fits"), 0u);
+    scene.Find("Screen/Play/Label")->GetComponent<Text>()->text = "A LABEL FAR TOO LONG FOR ITS BUTTON TO HOLD";
+    scene.Find("Screen/Play/Label")->GetComponent<Text>()->minFontSize = 60;
+    auto again = One("dump Screen/Play");
+    for (auto& o : again["objects"]) byPath[o["path"]] = o;
+    EXPECT_EQ(byPath["Screen/Play/Label"]["fits"], false);
     EXPECT_EQ(dump["objects"][0]["path"], "Screen");
     EXPECT_EQ(One("dump Nowhere")["ok"], false);
 }
