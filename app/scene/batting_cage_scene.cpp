@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/batting_cage_dressing.h"
+#include "app/scene/motion.h"
+#include "app/scene/row_stack.h"
 #include "game/core/enum_names.h"
 #include "platform/scene/image.h"
 #include "platform/scene/slider.h"
@@ -10,135 +13,163 @@
 
 namespace kovalt {
 
-namespace {
-constexpr Color kCageColour{0.09f, 0.2f, 0.13f, 1};
-constexpr Color kButtonColour{1.0f, 0.78f, 0.03f, 1};
-constexpr Color kRowColour{0.14f, 0.28f, 0.19f, 1};
-constexpr Color kDimColour{0, 0, 0, 0.75f};
-constexpr Color kDarkText{0.08f, 0.12f, 0.22f, 1};
-constexpr Vec2 kRowSize{960, 130};
-constexpr float kFirstRowY = 360;
-constexpr float kRowStep = 150;
+using namespace screen_parts;
 
-Button& AddTextButton(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
-    object.AddComponent<Image>().color = kButtonColour;
-    auto& label = screen_parts::AddText(object, "Label", std::move(text), 60, {0, 0}, size);
-    label.color = kDarkText;
-    label.bold = true;
-    return object.AddComponent<Button>();
-}
+namespace {
+
+constexpr float kWide = 1080 - 2 * house::MARGIN;
+constexpr Vec2 kRowSize{kWide, 136};
+constexpr float kTopBar = house::MARGIN + 120 + 24;  // the back button and the banner
+constexpr float kListTop = kTopBar + 416;             // under the title and the level's card
 
 Dropdown& AddList(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
-    object.AddComponent<Image>().color = {1, 1, 1, 1};
     auto& list = object.AddComponent<Dropdown>();
-    auto& caption = screen_parts::AddText(object, "Caption", "", 54, {0, 0}, size);
-    caption.color = kDarkText;
+    auto& caption = AddLabel(object, "Caption", "", {-32, 0}, {size.x - 112, size.y - 16}, house::LABEL_L);
+    caption.color = house::INK;
     list.captionText = caption;
     return list;
 }
 
-Vec2 RowPosition(std::size_t index) { return {0, kFirstRowY - kRowStep * static_cast<float>(index)}; }
+// The rows of one ball type in a list that closes up over the rows it hides.
+SceneObject& AddRowList(SceneObject& parent, std::string name) {
+    auto& group = AddFullPanel(parent, std::move(name));
+    group.AddComponent<RowStack>().top = kListTop;
+    return group;
+}
+
+SceneObject& AddRow(SceneObject& group, PitchKey pitch) {
+    auto& row = AddCard(group, EnumName(pitch), {0, 0}, kRowSize);
+    row.GetComponent<Image>()->shadow = false;
+    return row;
+}
 
 void AddCountRows(SceneObject& group, const std::vector<PitchKey>& pitches, BattingCageScene& cage) {
-    for (std::size_t i = 0; i < pitches.size(); ++i) {
-        auto& row = AddAnchored(group, EnumName(pitches[i]), {0.5f, 0.5f}, RowPosition(i), kRowSize);
-        row.AddComponent<Image>().color = kRowColour;
+    for (PitchKey pitch : pitches) {
+        auto& row = AddRow(group, pitch);
         auto& dropdown = row.AddComponent<PitchDropdown>();
-        dropdown.pitchKey = pitches[i];
-        auto& label = screen_parts::AddText(row, "Name", "", 50, {-170, 0}, {600, 110});
+        dropdown.pitchKey = pitch;
+        auto& label = AddLabel(row, "Name", "", {-150, 0}, {620, 100}, house::LABEL_L);
         label.align = TextAlign::Left;
         dropdown.pitchLabel = label;
-        AddList(row, "Count", {0.5f, 0.5f}, {340, 0}, {240, 110});
-        cage.countRows[pitches[i]] = &dropdown;
+        AddList(row, "Count", {0.5f, 0.5f}, {kWide / 2 - house::GAP - 130, 0}, {260, 120});
+        cage.countRows[pitch] = &dropdown;
     }
+    group.GetComponent<RowStack>()->Arrange();
 }
 
 void AddResultRows(SceneObject& group, const std::vector<PitchKey>& pitches, BattingCageScene& cage) {
-    for (std::size_t i = 0; i < pitches.size(); ++i) {
-        auto& row = AddAnchored(group, EnumName(pitches[i]), {0.5f, 0.5f}, RowPosition(i), kRowSize);
-        row.AddComponent<Image>().color = kRowColour;
-        auto& name = screen_parts::AddText(row, "Name", KovaltMobile::PitchKeyToString(pitches[i]), 50, {-170, 0}, {600, 110});
+    for (PitchKey pitch : pitches) {
+        auto& row = AddRow(group, pitch);
+        auto& name = AddLabel(row, "Name", KovaltMobile::PitchKeyToString(pitch), {-170, 0}, {580, 100}, house::LABEL_L);
         name.align = TextAlign::Left;
         auto& result = row.AddComponent<PitchResult>();
-        result.PitchKey = pitches[i];
-        result.ResultText = screen_parts::AddText(row, "Hits", "0", 64, {340, 0}, {240, 110});
-        result.ResultText->bold = true;
-        cage.resultRows[pitches[i]] = &result;
+        result.PitchKey = pitch;
+        result.ResultText = AddTitle(row, "Hits", "0", {236, 0}, {140, 112}, house::TITLE_L);
+        result.ResultText->color = house::GOLD;
+        result.ResultText->align = TextAlign::Right;
+        result.ThrownText = AddLabel(row, "Thrown", "", {390, 0}, {140, 80}, house::LABEL_M);
+        result.ThrownText->color = house::MUTED;
+        result.ThrownText->align = TextAlign::Left;
+        cage.resultRows[pitch] = &result;
     }
+    group.GetComponent<RowStack>()->Arrange();
+}
+
+Text& AddSubtitle(SceneObject& panel, std::string name, std::string text, float top) {
+    auto& title = AddTitle(panel, std::move(name), std::move(text), {0, 0}, {kWide, 110}, house::TITLE_L);
+    title.Owner().rect.anchorMin = title.Owner().rect.anchorMax = {0.5f, 1};
+    title.Owner().rect.position = {0, -top - 55};
+    return title;
 }
 
 void BuildSetupPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    screen_parts::AddText(panel, "Title", "BATTING CAGE", 90, {0, 740}, {1000, 140}).bold = true;
-    auto& level = screen_parts::AddText(panel, "Difficulty", "", 56, {0, 620}, {1000, 90});
+    AddSubtitle(panel, "Title", "CHOOSE YOUR PITCHES", kTopBar);
+    auto& card = AddAnchored(panel, "LevelCard", {0.5f, 1}, {0, -kTopBar - 124 - 136}, {kWide, 272});
+    auto& cardImage = card.AddComponent<Image>();
+    cardImage.color = house::NAVY;
+    cardImage.cornerRadius = house::CARD_RADIUS;
+    cardImage.shadow = true;
+    auto& level = AddTitle(panel, "Difficulty", "", {0, 0}, {kWide - 64, 100}, house::TITLE_M);
+    level.Owner().rect.anchorMin = level.Owner().rect.anchorMax = {0.5f, 1};
+    level.Owner().rect.position = {0, -kTopBar - 140 - 50};
+    level.color = house::GOLD;
     view.difficultyText = level;
-    auto& levelList = AddList(panel, "Level", {0.5f, 0.5f}, {0, 510}, {700, 110});
+    auto& levelList = AddList(panel, "Level", {0.5f, 1}, {0, -kTopBar - 256 - 60}, {720, 120});
     view.difficultyDropdown = levelList;
     cage.levelList = &levelList;
 
     auto& counts = AddFullPanel(panel, "Counts");
     auto& manager = counts.AddComponent<DropdownsManager>();
-    auto& baseball = AddFullPanel(counts, "Baseball");
-    auto& softball = AddFullPanel(counts, "Softball");
+    auto& baseball = AddRowList(counts, "Baseball");
+    auto& softball = AddRowList(counts, "Softball");
     AddCountRows(baseball, BaseballPitchOrder(), cage);
     AddCountRows(softball, SoftballPitchOrder(), cage);
     manager.baseballDropdowns = baseball;
     manager.softballDropdowns = softball;
     view.dropdownsManager = manager;
 
-    auto& start = AddTextButton(panel, "StartButton", "START", {0.5f, 0}, {0, 220}, {720, 200});
+    auto& start = AddButton(panel, "StartButton", "START", {0, 0}, {720, 160}, ButtonLook::Primary);
+    start.Owner().rect.anchorMin = start.Owner().rect.anchorMax = {0.5f, 0};
+    start.Owner().rect.position = {0, house::MARGIN + 80};
     view.startButton = start;
     cage.startButton = &start;
 }
 
-void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& view, BattingCageScene& cage) {
-    cage.play = BuildSpawnerPlayArea(panel, window, view);
+void BuildPlayPanel(SceneObject& panel, SceneObject& window, BattingCageView& view, BattingCageScene& cage,
+                    ScreenArt& art) {
+    cage.play = BuildSpawnerPlayArea(panel, window, view, &art);
 
-    auto& bar = AddAnchored(panel, "PitchTracker", {0.5f, 1}, {0, -220}, {900, 40});
-    bar.AddComponent<Image>().color = kRowColour;
-    auto& slider = bar.AddComponent<Slider>();
-    auto& fill = AddFullPanel(bar, "Fill");
-    auto& fillImage = fill.AddComponent<Image>();
-    fillImage.color = kButtonColour;
-    slider.fillImage = fillImage;
-    slider.SetValueWithoutNotify(0);
-    auto& tracker = bar.AddComponent<PitchTracker>();
+    auto bar = AddProgressBar(panel, "PitchTracker", {0.5f, 1}, {0, -kTopBar - 40}, {kWide, 48});
+    auto& tracker = bar.slider->Owner().AddComponent<PitchTracker>();
+    auto& count = bar.slider->Owner().AddComponent<TrackerCount>();
+    count.tracker = tracker;
+    count.count = *bar.count;
     view.pitchTracker = tracker;
     cage.tracker = &tracker;
 }
 
 void BuildResultPanel(SceneObject& panel, BattingCageView& view, BattingCageScene& cage) {
-    screen_parts::AddText(panel, "Title", "RESULTS", 90, {0, 740}, {1000, 140}).bold = true;
-    screen_parts::AddText(panel, "Caption", "HITS BY PITCH", 50, {0, 620}, {1000, 90});
+    AddSubtitle(panel, "Title", "RESULTS", kTopBar + 80);
+    auto& caption = AddLabel(panel, "Caption", "HITS BY PITCH", {0, 0}, {kWide, 64}, house::LABEL_M);
+    caption.Owner().rect.anchorMin = caption.Owner().rect.anchorMax = {0.5f, 1};
+    caption.Owner().rect.position = {0, -kTopBar - 240 - 32};
     auto& results = AddFullPanel(panel, "Results");
     auto& manager = results.AddComponent<PitchResultsManager>();
-    auto& baseball = AddFullPanel(results, "Baseball");
-    auto& softball = AddFullPanel(results, "Softball");
+    auto& baseball = AddRowList(results, "Baseball");
+    auto& softball = AddRowList(results, "Softball");
     AddResultRows(baseball, BaseballPitchOrder(), cage);
     AddResultRows(softball, SoftballPitchOrder(), cage);
     manager.baseballDropdowns = baseball;
     manager.softballDropdowns = softball;
     view.resultsManager = manager;
 
-    auto& again = AddTextButton(panel, "PracticeAgainButton", "PRACTICE AGAIN", {0.5f, 0}, {0, 220}, {720, 200});
+    auto& again = AddButton(panel, "PracticeAgainButton", "PRACTICE AGAIN", {0, 0}, {720, 160}, ButtonLook::Primary);
+    again.Owner().rect.anchorMin = again.Owner().rect.anchorMax = {0.5f, 0};
+    again.Owner().rect.position = {0, house::MARGIN + 80};
     view.practiceAgainButton = again;
     cage.practiceAgainButton = &again;
 }
 
-void BuildInstructions(SceneObject& window, BattingCageView& view, BattingCageScene& cage) {
+void BuildInstructions(SceneObject& window, BattingCageView& view, BattingCageScene& cage, ScreenArt& art) {
     auto& modal = AddFullPanel(window, "InstructionsModal");
-    modal.AddComponent<Image>().color = kDimColour;
+    modal.AddComponent<Image>().color = DIM;
     modal.AddComponent<TouchBlocker>();
-    auto& picture = AddAnchored(modal, "Instructions", {0.5f, 0.5f}, {0, 60}, {960, 1400});
+    auto& picture = AddAnchored(modal, "Instructions", {0.5f, 0.5f}, {0, 100}, {960, 1400});
     auto& image = picture.AddComponent<Image>();
     image.preserveAspect = true;
+    picture.AddComponent<FollowedPicture>().art = art;
+    picture.AddComponent<motion::ScaleIn>();
     modal.SetActive(false);
     view.instructionsModal = modal;
     view.instrcutionImage = image;
+    view.baseballInstructionSprite = art.Picture("instructions-battingcage-bb");
+    view.softballInstructionSprite = art.Picture("instructions-battingcage-sb");
     cage.instructionsModal = &modal;
 
-    auto& close = AddTextButton(window, "ClearModalButton", "GOT IT", {0.5f, 0}, {0, 160}, {600, 170});
+    auto& close = AddButton(window, "ClearModalButton", "GOT IT", {0, 0}, {600, 140}, ButtonLook::Primary);
+    close.Owner().rect.anchorMin = close.Owner().rect.anchorMax = {0.5f, 0};
+    close.Owner().rect.position = {0, house::MARGIN + 70};
     close.Owner().SetActive(false);
     view.clearModalButton = close;
     cage.clearModalButton = &close;
@@ -147,22 +178,32 @@ void BuildInstructions(SceneObject& window, BattingCageView& view, BattingCageSc
 
 BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     BattingCageScene cage;
+    ScreenArt& art = *shell.art;
     auto& window = AddFullPanel(*shell.modeView, "BattingCage");
-    window.AddComponent<Image>().color = kCageColour;
+    window.AddComponent<Image>().color = house::NIGHT;
     auto& view = window.AddComponent<BattingCageView>();
     cage.window = &window;
     cage.view = &view;
 
-    auto& banner = AddAnchored(window, "Banner", {0.5f, 1}, {0, -80}, {600, 120});
+    // The stadium at the level chosen, under a shade that keeps the rows readable.
+    auto& stadium = AddFullPanel(window, "Stadium");
+    auto& stadiumImage = stadium.AddComponent<Image>();
+    stadium.AddComponent<FollowedPicture>().art = art;
+    AddCover(window, "Shade", house::Hex(0x0B1630, 0.45f));
+
+    auto& banner = AddAnchored(window, "Banner", {1, 1}, {-house::MARGIN - 330, -house::MARGIN - 66}, {660, 132});
     auto& bannerImage = banner.AddComponent<Image>();
     bannerImage.preserveAspect = true;
+    banner.AddComponent<FollowedPicture>().art = art;
     view.bannerImage = bannerImage;
+    view.baseballSprite = art.Picture("banner-battingcage-bb");
+    view.softballSprite = art.Picture("banner-battingcage-sb");
 
     auto& setup = AddFullPanel(window, "SetupPanel");
     auto& play = AddFullPanel(window, "PlayPanel");
     auto& result = AddFullPanel(window, "ResultPanel");
     BuildSetupPanel(setup, view, cage);
-    BuildPlayPanel(play, window, view, cage);
+    BuildPlayPanel(play, window, view, cage, art);
     BuildResultPanel(result, view, cage);
     for (auto* panel : {&setup, &play, &result}) panel->SetActive(false);
     view.setupPanel = setup;
@@ -172,11 +213,18 @@ BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     cage.playPanel = &play;
     cage.resultPanel = &result;
 
-    auto& back = AddTextButton(window, "BackButton", "BACK", {0, 1}, {110, -80}, {180, 100});
+    auto& back = AddBackButton(window, "BackButton");
     view.backButton = back;
     cage.backButton = &back;
 
-    BuildInstructions(window, view, cage);
+    auto& dressing = window.AddComponent<CageDressing>();
+    dressing.art = art;
+    dressing.stadium = stadiumImage;
+    dressing.banner = bannerImage;
+    dressing.level = *cage.levelList;
+
+    BuildInstructions(window, view, cage, art);
+    motion::AddFadeIn(window);
     window.SetActive(false);
     return cage;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scene/row_stack.h"
 #include "app/scene/screen_parts.h"
 #include "platform/scene/scroll_area.h"
 
@@ -11,26 +12,36 @@ using namespace screen_parts;
 
 namespace {
 
+// The home tab's grid: two columns inside the margins, 24 px apart.
+constexpr float kColumn = (1080 - 2 * house::MARGIN - 24) / 2;
+constexpr Vec2 kModeSize{kColumn, 340};
+constexpr Vec2 kSmallSize{kColumn, 160};
+
 struct ModeEntry {
     ModeId mode;
     const char* name;
     const char* label;
-    Vec2 position;
-    Color baseball;
-    Color softball;
 };
 // The four play modes wear the player's game; their pictures change with it.
 constexpr std::array<ModeEntry, 4> kPlayModes{{
-    {ModeId::Learn, "Learn", "LEARN", {-250, 420}, {0.12f, 0.25f, 0.56f, 1}, {0.06f, 0.5f, 0.56f, 1}},
-    {ModeId::BattingCage, "BattingCage", "BATTING CAGE", {250, 420}, {0.12f, 0.25f, 0.56f, 1}, {0.06f, 0.5f, 0.56f, 1}},
-    {ModeId::Career, "Career", "CAREER", {-250, 40}, {0.78f, 0.06f, 0.18f, 1}, {0.88f, 0.35f, 0.0f, 1}},
-    {ModeId::Battle, "Battle", "BATTLE", {250, 40}, {0.78f, 0.06f, 0.18f, 1}, {0.88f, 0.35f, 0.0f, 1}},
+    {ModeId::Learn, "Learn", "LEARN"},
+    {ModeId::BattingCage, "BattingCage", "BATTING CAGE"},
+    {ModeId::Career, "Career", "CAREER"},
+    {ModeId::Battle, "Battle", "BATTLE"},
 }};
 
 ViewButton& AddModeButton(SceneObject& parent, ModeId mode, std::string name, std::string label, Vec2 position,
                           Vec2 size) {
-    auto& button = AddButton(parent, std::move(name), std::move(label), position, size, WHITE);
-    auto& lock = AddBox(button.Owner(), "Lock", {0, 0}, size, DIM);
+    auto& button = AddButton(parent, std::move(name), "", position, size, WHITE);
+    button.Owner().GetComponent<Image>()->shadow = true;
+    // The mode's name sits at the bottom of its picture, on a band that keeps it readable.
+    auto& band = AddAnchored(button.Owner(), "Band", {0.5f, 0}, {0, 48}, {size.x - 32, 80});
+    auto& bandImage = band.AddComponent<Image>();
+    bandImage.color = house::Hex(0x0B1630, 0.85f);
+    bandImage.cornerRadius = 16;
+    AddLabel(band, "Label", std::move(label), {0, 0}, {size.x - 64, 72}, house::LABEL_L);
+    auto& lock = AddBox(button.Owner(), "Lock", {0, 0}, size, house::Hex(0x0B1630, 0.8f));
+    lock.GetComponent<Image>()->cornerRadius = house::BUTTON_RADIUS;
     lock.SetActive(false);
     auto& viewButton = button.Owner().AddComponent<ViewButton>();
     viewButton.targetMode = mode;
@@ -39,50 +50,75 @@ ViewButton& AddModeButton(SceneObject& parent, ModeId mode, std::string name, st
     return viewButton;
 }
 
-HudManager& BuildHud(SceneObject& navigation, const ScreenServices& services) {
+// The heads-up bar: the baller in a circle, the name and the seeds, each in its own box.
+HudManager& BuildHud(SceneObject& navigation, ShownPictures& pictures, const ScreenServices& services) {
     auto& hud = navigation.AddChild("Hud");
     hud.rect.anchorMin = {0, 1};
     hud.rect.anchorMax = {1, 1};
     hud.rect.pivot = {0.5f, 1};
-    hud.rect.size = {0, 180};
-    hud.AddComponent<Image>().color = PANEL;
+    hud.rect.size = {0, house::HUD_HEIGHT};
+    hud.AddComponent<Image>().color = house::NIGHT;
     auto& manager = hud.AddComponent<HudManager>();
     manager.pictures = services.pictures;
-    auto& profile = AddButton(hud, "Profile", "", {-380, 0}, {150, 150}, WHITE);
-    AddText(profile.Owner(), "Name", "", 36, {300, 0}, {400, 80});
+
+    auto& ring = AddBox(hud, "Ring", {-540 + house::MARGIN + 76, 0}, {152, 152}, house::GOLD);
+    ring.GetComponent<Image>()->cornerRadius = 76;
+    auto& profile = AddButton(hud, "Profile", "", {-540 + house::MARGIN + 76, 0}, {140, 140}, WHITE);
+    profile.Owner().GetComponent<Image>()->cornerRadius = 70;
+    // The name's box starts right of the picture and stops short of the seeds.
+    auto& name = AddLabel(profile.Owner(), "Name", "", {70 + 24 + 210, 0}, {420, 80}, house::LABEL_L);
+    name.align = TextAlign::Left;
     manager.userProfileButton = profile;
-    AddText(hud, "SeedsLabel", "SEEDS", 30, {300, 30}, {200, 50});
-    manager.seedDisplay = AddText(hud, "Seeds", "0", 48, {300, -30}, {300, 70});
+
+    auto& seeds = AddAnchored(hud, "SeedBox", {1, 0.5f}, {-house::MARGIN - 150, 0}, {300, 120});
+    auto& seedsImage = seeds.AddComponent<Image>();
+    seedsImage.color = house::NAVY;
+    seedsImage.cornerRadius = 60;
+    auto& icon = AddAnchored(seeds, "SeedIcon", {0, 0.5f}, {52, 0}, {64, 64});
+    icon.AddComponent<Image>().preserveAspect = true;
+    pictures.Show(*icon.GetComponent<Image>(), "seed");
+    auto& count = AddTitle(seeds, "Seeds", "0", {36, 0}, {196, 100}, house::TITLE_M);
+    count.color = house::GOLD;
+    count.align = TextAlign::Right;
+    manager.seedDisplay = count;
     return manager;
 }
 
 FriendsList& BuildFriendsList(SceneObject& home, const ScreenServices& services, Button*& closeButton) {
-    auto& close = AddButton(home, "FriendsClose", "", {0, 0}, {1080, 1720}, DIM);
+    // A tap beside the list closes it.
+    auto& close = AddButton(home, "FriendsClose", "", {0, 0}, {1080, 1448}, DIM);
+    close.Owner().GetComponent<Image>()->cornerRadius = 0;
     close.Owner().SetActive(false);
     closeButton = &close;
 
-    auto& panel = AddBox(home, "FriendsList", {0, 0}, {960, 1400}, CARD);
+    auto& panel = AddCard(home, "FriendsList", {0, 0}, {984, 1360});
     panel.SetActive(false);
     auto& list = panel.AddComponent<FriendsList>();
-    AddText(panel, "Title", "FRIENDS", 56, {0, 620}, {900, 100});
-    list.userInputField = AddInput(panel, "Number", "ACCOUNT NUMBER", {-120, 480});
-    list.userInputField->Owner().rect.size = {640, 110};
-    list.addFreindButton = AddButton(panel, "Add", "ADD", {340, 480}, {220, 110});
-    list.statusText = AddText(panel, "Status", "", 36, {0, 380}, {900, 70});
+    AddTitle(panel, "Title", "FRIENDS", {0, 590}, {900, 120}, house::TITLE_L);
+    list.userInputField = AddInput(panel, "Number", "ACCOUNT NUMBER", {-130, 450});
+    list.userInputField->Owner().rect.size = {628, 120};
+    list.addFreindButton = AddButton(panel, "Add", "ADD", {330, 450}, {240, 120}, ButtonLook::Primary);
+    list.statusText = AddText(panel, "Status", "", house::BODY_L, {0, 350}, {900, 64});
     list.statusText->richText = true;
 
     auto& rows = panel.AddChild("Rows");
     rows.rect.position = {0, -120};
-    rows.rect.size = {900, 900};
+    rows.rect.size = {920, 840};
+    rows.AddComponent<RowStack>();
     list.content = rows;
 
-    auto& row = AddBox(panel, "FriendRow", {0, 0}, {880, 140}, PANEL);
+    auto& row = AddBox(panel, "FriendRow", {0, 0}, {920, 160}, house::NIGHT);
+    row.GetComponent<Image>()->cornerRadius = house::BUTTON_RADIUS;
     row.SetActive(false);
     auto& friendRow = row.AddComponent<FriendObject>();
     friendRow.pictures = services.pictures;
-    friendRow.DisplayBaller = AddBox(row, "Baller", {-360, 0}, {120, 120}, WHITE).GetComponent<Image>();
-    friendRow.DisplayName = AddText(row, "Name", "", 40, {-20, 0}, {520, 100});
-    friendRow.RemoveFriendButton = AddButton(row, "Remove", "REMOVE", {330, 0}, {200, 100});
+    auto& baller = AddBox(row, "Baller", {-380, 0}, {128, 128}, WHITE);
+    baller.GetComponent<Image>()->cornerRadius = 64;
+    friendRow.DisplayBaller = baller.GetComponent<Image>();
+    auto& name = AddLabel(row, "Name", "", {-40, 0}, {500, 100}, house::LABEL_L);
+    name.align = TextAlign::Left;
+    friendRow.DisplayName = name;
+    friendRow.RemoveFriendButton = AddButton(row, "Remove", "REMOVE", {330, 0}, {220, 120}, ButtonLook::Secondary);
     list.friendObject = friendRow;
     return list;
 }
@@ -98,48 +134,57 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
     home.links = services.links;
     home.shopPage = services.pages.ShopPage;
 
-    auto& scroll = tab.AddChild("Scroll");
-    scroll.rect.anchorMin = {0, 0};
-    scroll.rect.anchorMax = {1, 1};
-    scroll.rect.size = {0, -180};
-    scroll.rect.position = {0, -90};
+    auto& scroll = AddFullPanel(tab, "Scroll");
     auto& area = scroll.AddComponent<ScrollArea>();
     auto& content = scroll.AddChild("Content");
-    content.rect.size = {1080, 1700};
+    content.rect.size = {1080, 1448};
     area.content = content;
     home.content = area;
-
+    // The play modes open so far, then the rest, two to a row, closing up over what is hidden.
+    auto& stack = content.AddComponent<RowStack>();
+    stack.gap = 24;
+    stack.top = house::MARGIN;
+    stack.columns = 2;
+    content.rect.size.x = 984;
     for (const auto& entry : kPlayModes) {
-        auto& button = AddModeButton(content, entry.mode, entry.name, entry.label, entry.position, {440, 340});
+        auto& button = AddModeButton(content, entry.mode, entry.name, entry.label, {0, 0}, kModeSize);
         built.modeButtons[entry.mode] = &button;
     }
     home.battlePitchButton = *built.modeButtons.at(ModeId::Battle);
     SceneObject& battleLock = *built.modeButtons.at(ModeId::Battle)->ModeLockImage.Get();
-    auto& lockText = AddText(battleLock, "LockText", "", 36, {0, 0}, {420, 160});
+    auto& lockText = AddLabel(battleLock, "LockText", "", {0, 40}, {kColumn - 48, 160}, house::LABEL_M);
     lockText.richText = true;
     built.navigationView->pvpLockText = lockText;
 
     // The home tab shows and hides the entry; the button inside hides itself
     // for good when the season pass has no window.
     auto& seasonPassEntry = content.AddChild("SeasonPass");
-    seasonPassEntry.rect.position = {0, -300};
-    seasonPassEntry.rect.size = {940, 180};
-    auto& seasonPass = AddModeButton(seasonPassEntry, ModeId::SeasonPass, "Open", "SEASON PASS", {0, 0}, {940, 180});
+    seasonPassEntry.rect.size = {984, 160};
+    auto& seasonPass = AddModeButton(seasonPassEntry, ModeId::SeasonPass, "Open", "SEASON PASS", {0, 0}, {984, 160});
+    seasonPass.Owner().GetComponent<Image>()->color = house::GOLD;
+    if (auto* band = seasonPass.Owner().FindChild("Band")) band->rect.position = {0, 80};
     built.modeButtons[ModeId::SeasonPass] = &seasonPass;
     home.seasonPassButton = seasonPassEntry;
-    built.modeButtons[ModeId::Settings] =
-        &AddModeButton(content, ModeId::Settings, "Settings", "SETTINGS", {-250, -520}, {440, 160});
 
-    auto& giveaway = AddButton(content, "Giveaway", "GIVEAWAY", {250, -520}, {440, 160});
+    built.modeButtons[ModeId::Settings] = &AddModeButton(content, ModeId::Settings, "Settings", "", {0, 0}, kSmallSize);
+    auto& settingsButton = built.modeButtons[ModeId::Settings]->Owner();
+    settingsButton.GetComponent<Image>()->color = house::NAVY;
+    settingsButton.GetComponent<Image>()->outlineWidth = house::OUTLINE;
+    settingsButton.GetComponent<Image>()->outlineColor = house::GOLD;
+    if (auto* band = settingsButton.FindChild("Band")) band->SetActive(false);
+    AddLabel(settingsButton, "Label", "SETTINGS", {0, 0}, {kColumn - 32, 140}, house::LABEL_L);
+
+    auto& giveaway = AddButton(content, "Giveaway", "GIVEAWAY", {0, 0}, kSmallSize, ButtonLook::Secondary);
     giveaway.onClick.AddListener([modal = Ref<DisplayModal>(prompts.displayModal)] {
         if (auto* shown = modal.Get()) shown->ShowGiveaway();
     });
     home.giveawayButton = giveaway;
-    auto& friends = AddButton(content, "Friends", "FRIENDS", {-250, -720}, {440, 160});
+    auto& friends = AddButton(content, "Friends", "FRIENDS", {0, 0}, kSmallSize, ButtonLook::Secondary);
     home.friendsListButton = friends;
-    AddButton(content, "Shop", "SHOP", {250, -720}, {440, 160}).onClick.AddListener([ref = Ref<HomeView>(home)] {
+    AddButton(content, "Shop", "SHOP", {0, 0}, kSmallSize, ButtonLook::Secondary).onClick.AddListener([ref = Ref<HomeView>(home)] {
         if (auto* self = ref.Get()) self->OpenShopPage();
     });
+    stack.Arrange();
 
     Button* close = nullptr;
     built.friendsList = &BuildFriendsList(tab, services, close);
@@ -153,16 +198,16 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
 NavigationScene BuildNavigationScene(ShellScene& shell, const PromptsScene& prompts, const ScreenServices& services) {
     NavigationScene built;
     SceneObject& navigation = *shell.navigationView;
-    auto& art = navigation.AddComponent<SceneArt>();
+    auto& pictures = PicturesOf(navigation, *shell.art);
     auto& view = navigation.AddComponent<NavigationView>();
     view.id = ViewId::Navigation;
     built.navigationView = &view;
-    built.hud = &BuildHud(navigation, services);
+    built.hud = &BuildHud(navigation, pictures, services);
     built.homeView = &BuildHome(shell, built, prompts, services);
 
     for (const auto& entry : kPlayModes) {
-        view.baseballSprites.push_back(art.Tile(std::string("home-") + entry.name + "-bb", entry.baseball));
-        view.softballSprites.push_back(art.Tile(std::string("home-") + entry.name + "-sb", entry.softball));
+        view.baseballSprites.push_back(pictures.Use(std::string("home-") + entry.name + "-bb"));
+        view.softballSprites.push_back(pictures.Use(std::string("home-") + entry.name + "-sb"));
         view.buttonImages.push_back(built.modeButtons.at(entry.mode)->Owner().GetComponent<Image>());
     }
     return built;

@@ -1,5 +1,6 @@
 #include "app/scene/settings_scene.h"
 
+#include "app/scene/motion.h"
 #include "app/scene/screen_parts.h"
 #include "platform/scene/toggle.h"
 
@@ -9,6 +10,9 @@ using namespace screen_parts;
 
 namespace {
 
+constexpr float kWide = 1080 - 2 * house::MARGIN;
+constexpr float kHalf = (kWide - 24) / 2;
+
 template <typename F>
 void Bind(Button& button, SettingsMode& window, F operation) {
     button.onClick.AddListener([ref = Ref<SettingsMode>(window), operation] {
@@ -16,26 +20,33 @@ void Bind(Button& button, SettingsMode& window, F operation) {
     });
 }
 
+// The game choice: a gold outline and gold label on the chosen one.
 BallTypeButton& AddGameButton(SceneObject& parent, std::string name, std::string label, BallType type,
                               Vec2 position) {
+    const Vec2 size{kHalf, 160};
     auto& box = parent.AddChild(std::move(name));
     box.rect.position = position;
-    box.rect.size = {440, 160};
-    auto& selected = AddBox(box, "Selected", {0, 0}, {440, 160}, CARD);
-    auto& deselected = AddBox(box, "Deselected", {0, 0}, {440, 160}, PANEL);
+    box.rect.size = size;
+    auto& selected = AddBox(box, "Selected", {0, 0}, size, house::NAVY);
+    auto* selectedImage = selected.GetComponent<Image>();
+    selectedImage->cornerRadius = house::BUTTON_RADIUS;
+    selectedImage->outlineWidth = 6;
+    selectedImage->outlineColor = house::GOLD;
+    selectedImage->shadow = true;
+    auto& deselected = AddBox(box, "Deselected", {0, 0}, size, house::NAVY);
+    deselected.GetComponent<Image>()->cornerRadius = house::BUTTON_RADIUS;
     auto& gameButton = box.AddComponent<BallTypeButton>();
     gameButton.ballType = type;
     gameButton.selectedButton = selected;
     gameButton.deselectedButton = deselected;
     gameButton.button = box.AddComponent<Button>();
-    gameButton.label = AddText(box, "Label", std::move(label), 44, {0, 0}, {420, 140});
+    gameButton.label = AddTitle(box, "Label", std::move(label), {0, 0}, {size.x - 32, 120}, house::TITLE_M);
     return gameButton;
 }
 
-Toggle& AddSwitch(SceneObject& parent, std::string name, std::string label, Vec2 position) {
-    AddText(parent, name + "Label", std::move(label), 40, {position.x - 220, position.y}, {500, 90});
-    auto& box = AddBox(parent, std::move(name), {position.x + 300, position.y}, {200, 100}, ACCENT);
-    auto& toggle = box.AddComponent<Toggle>();
+Toggle& AddSwitch(SceneObject& parent, std::string name, std::string label, float y) {
+    AddCard(parent, name + "Row", {0, y}, {kWide, 152});
+    auto& toggle = AddToggle(parent, std::move(name), std::move(label), {0, y}, kWide - 2 * house::CARD_PADDING);
     // Sound is on until the player switches it off.
     toggle.SetIsOnWithoutNotify(true);
     return toggle;
@@ -45,7 +56,7 @@ Toggle& AddSwitch(SceneObject& parent, std::string name, std::string label, Vec2
 
 SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navigation, const ScreenServices& services) {
     SettingsScene built;
-    auto& window = AddCover(*shell.modeView, "Settings", PANEL);
+    auto& window = AddCover(*shell.modeView, "Settings", house::NIGHT);
     window.SetActive(false);
     auto& settings = window.AddComponent<SettingsMode>();
     settings.viewId = ModeId::Settings;
@@ -53,34 +64,45 @@ SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navig
     settings.friendsList = navigation.friendsList;
     built.settingsMode = &settings;
 
-    settings.backButton = AddButton(window, "Back", "BACK", {-380, 860}, {260, 110});
-    AddText(window, "Title", "SETTINGS", 64, {120, 860}, {600, 110});
+    settings.backButton = AddBackButton(window);
+    auto& title = AddTitle(window, "Title", "SETTINGS", {0, 0}, {560, 120}, house::TITLE_L);
+    title.Owner().rect.anchorMin = title.Owner().rect.anchorMax = {0.5f, 1};
+    title.Owner().rect.position = {60, -house::MARGIN - 60};
 
-    auto& card = AddBox(window, "Card", {0, 560}, {960, 380}, CARD);
-    settings.baller = AddBox(card, "Baller", {-300, 0}, {300, 300}, WHITE).GetComponent<Image>();
-    settings.displayName = AddText(card, "Name", "", 48, {150, 60}, {600, 90});
-    settings.userId = AddText(card, "Id", "", 40, {150, -60}, {600, 80});
+    // The player's card: the baller in a circle, the name and the account number.
+    auto& card = AddCard(window, "Card", {0, 560}, {kWide, 320});
+    auto& baller = AddBox(card, "Baller", {-kWide / 2 + house::CARD_PADDING + 128, 0}, {256, 256}, WHITE);
+    baller.GetComponent<Image>()->cornerRadius = 128;
+    settings.baller = baller.GetComponent<Image>();
+    auto& name = AddLabel(card, "Name", "", {150, 50}, {600, 90}, house::LABEL_L);
+    name.align = TextAlign::Left;
+    settings.displayName = name;
+    auto& id = AddText(card, "Id", "", house::BODY_L, {150, -50}, {600, 80});
+    id.align = TextAlign::Left;
+    id.color = house::MUTED;
+    settings.userId = id;
 
-    settings.baseballButton = AddGameButton(window, "Baseball", "BASEBALL", BallType::Baseball, {-250, 240});
-    settings.softballButton = AddGameButton(window, "Softball", "SOFTBALL", BallType::Softball, {250, 240});
+    settings.baseballButton = AddGameButton(window, "Baseball", "BASEBALL", BallType::Baseball, {-(kHalf / 2 + 12), 288});
+    settings.softballButton = AddGameButton(window, "Softball", "SOFTBALL", BallType::Softball, {kHalf / 2 + 12, 288});
 
-    auto& sfx = AddSwitch(window, "SoundEffects", "SOUND EFFECTS", {0, 20});
+    auto& sfx = AddSwitch(window, "SoundEffects", "SOUND EFFECTS", 100);
     sfx.onValueChanged.AddListener([ref = Ref<SettingsMode>(settings)](bool on) {
         if (auto* self = ref.Get()) self->ToggleSFX(on);
     });
     settings.sfxToggle = sfx;
-    auto& music = AddSwitch(window, "Music", "MUSIC", {0, -120});
+    auto& music = AddSwitch(window, "Music", "MUSIC", -76);
     music.onValueChanged.AddListener([ref = Ref<SettingsMode>(settings)](bool on) {
         if (auto* self = ref.Get()) self->ToggleBackgroundSound(on);
     });
     settings.backgroundToggle = music;
 
-    Bind(AddButton(window, "IdCard", "MY PLAYER CARD", {0, -320}, {700, 130}), settings,
+    Bind(AddButton(window, "IdCard", "MY PLAYER CARD", {0, -296}, {kWide, 140}, ButtonLook::Secondary), settings,
          [](SettingsMode& s) { s.ShowIDCard(); });
-    Bind(AddButton(window, "LockerRoom", "LOCKER ROOM", {0, -480}, {700, 130}), settings,
+    Bind(AddButton(window, "LockerRoom", "LOCKER ROOM", {0, -460}, {kWide, 140}, ButtonLook::Secondary), settings,
          [](SettingsMode& s) { s.GoToLockerRoom(); });
-    Bind(AddButton(window, "Logout", "LOG OUT", {0, -700}, {700, 130}, {0.8f, 0.2f, 0.2f, 1}), settings,
+    Bind(AddButton(window, "Logout", "LOG OUT", {0, -740}, {kWide, 140}, ButtonLook::Danger), settings,
          [](SettingsMode& s) { s.Logout(); });
+    motion::AddFadeIn(window);
     return built;
 }
 

@@ -8,77 +8,113 @@
 
 namespace kovalt {
 
+using namespace screen_parts;
+
 namespace {
-constexpr float kHubHeight = 200;
-constexpr Color kHubColour{0.08f, 0.12f, 0.22f, 1};
-constexpr Color kHighlight{1.0f, 0.78f, 0.03f, 1};
+
+constexpr float kIconSide = 80;
 
 struct TabEntry {
     TabId id;
     const char* label;
+    const char* icon;
 };
-constexpr std::array<TabEntry, 5> kTabs{{{TabId::Store, "STORE"},
-                                        {TabId::LockerRoom, "LOCKER"},
-                                        {TabId::Home, "HOME"},
-                                        {TabId::Challenges, "CHALLENGES"},
-                                        {TabId::Leaderboard, "LEADERS"}}};
+constexpr std::array<TabEntry, 5> kTabs{{{TabId::Store, "STORE", "tab-store"},
+                                        {TabId::LockerRoom, "LOCKER", "tab-locker"},
+                                        {TabId::Home, "HOME", "tab-home"},
+                                        {TabId::Challenges, "CHALLENGES", "tab-challenges"},
+                                        {TabId::Leaderboard, "LEADERS", "tab-leaders"}}};
 
-TabButton& AddTabButton(SceneObject& hub, const TabEntry& entry, std::size_t index) {
+// An icon above a label, in one colour.
+void AddIconAndLabel(SceneObject& parent, ShownPictures& pictures, const TabEntry& entry, Color colour) {
+    auto& icon = AddAnchored(parent, "Icon", {0.5f, 0.5f}, {0, 30}, {kIconSide, kIconSide});
+    auto& image = icon.AddComponent<Image>();
+    image.color = colour;
+    image.preserveAspect = true;
+    pictures.Show(image, entry.icon);
+    auto& label = AddLabel(parent, "Label", entry.label, {0, -48}, {200, 48}, house::LABEL_S);
+    label.color = colour;
+}
+
+TabButton& AddTabButton(SceneObject& hub, ShownPictures& pictures, const TabEntry& entry, std::size_t index) {
     auto& object = hub.AddChild(EnumName(entry.id) + "Button");
     const float width = 1.0f / kTabs.size();
     object.rect.anchorMin = {width * static_cast<float>(index), 0};
     object.rect.anchorMax = {width * static_cast<float>(index + 1), 1};
     object.rect.size = {0, 0};
-    object.AddComponent<Image>().color = kHubColour;
+    object.AddComponent<Image>().color = house::NIGHT;
     auto& button = object.AddComponent<Button>();
+    AddIconAndLabel(object, pictures, entry, house::MUTED);
 
-    auto& highlight = object.AddChild("Selected");
-    highlight.rect.anchorMin = {0, 0};
-    highlight.rect.anchorMax = {1, 0};
-    highlight.rect.pivot = {0.5f, 0};
-    highlight.rect.size = {-24, 12};
-    highlight.AddComponent<Image>().color = kHighlight;
-    highlight.SetActive(false);
-
-    screen_parts::AddText(object, "Label", entry.label, 34, {0, 0}, {200, 80});
+    // The selected look lies over the plain one: icon and label in gold, a gold bar under them.
+    auto& selected = AddFullPanel(object, "Selected");
+    selected.AddComponent<Image>().color = house::NIGHT;
+    AddIconAndLabel(selected, pictures, entry, house::GOLD);
+    auto& bar = selected.AddChild("Bar");
+    bar.rect.anchorMin = {0, 0};
+    bar.rect.anchorMax = {1, 0};
+    bar.rect.pivot = {0.5f, 0};
+    bar.rect.position = {0, 16};
+    bar.rect.size = {-96, 8};
+    auto& barImage = bar.AddComponent<Image>();
+    barImage.color = house::GOLD;
+    barImage.cornerRadius = 4;
+    selected.SetActive(false);
 
     auto& tabButton = object.AddComponent<TabButton>();
     tabButton.tabId = entry.id;
-    tabButton.selectedImage = highlight;
+    tabButton.selectedImage = selected;
     tabButton.button = button;
     return tabButton;
 }
+
+SceneObject& AddBand(SceneObject& parent, std::string name, float top, float height) {
+    auto& band = parent.AddChild(std::move(name));
+    band.rect.anchorMin = {0, 1};
+    band.rect.anchorMax = {1, 1};
+    band.rect.pivot = {0.5f, 1};
+    band.rect.position = {0, -top};
+    band.rect.size = {0, height};
+    return band;
+}
+
 }  // namespace
 
 ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform) {
     ShellScene shell;
     SceneObject& canvas = AddFullPanel(scene.Root(), "Canvas");
     shell.canvas = &canvas;
+    auto& art = canvas.AddComponent<ScreenArt>();
+    shell.art = &art;
 
     auto& controller = canvas.AddComponent<KovaltMobile>();
     controller.platform = platform;
     shell.controller = &controller;
 
     SceneObject& login = AddFullPanel(canvas, "LoginView");
-    login.AddComponent<Image>().color = {0.05f, 0.09f, 0.18f, 1};
+    login.AddComponent<Image>().color = house::NIGHT;
     login.AddComponent<View>().id = ViewId::Login;
     login.SetActive(false);
     shell.loginView = &login;
 
     SceneObject& navigation = AddFullPanel(canvas, "NavigationView");
-    navigation.AddComponent<Image>().color = {0.1f, 0.35f, 0.18f, 1};
+    navigation.AddComponent<Image>().color = house::NIGHT;
     navigation.AddComponent<View>().id = ViewId::Navigation;
     navigation.SetActive(false);
     shell.navigationView = &navigation;
+    auto& pictures = PicturesOf(navigation, art);
 
+    const float tabsTop = house::HUD_HEIGHT + ShellScene::COUNTDOWN_HEIGHT;
     SceneObject& tabsArea = AddFullPanel(navigation, "Tabs");
-    tabsArea.rect.size = {0, -kHubHeight};
-    tabsArea.rect.position = {0, kHubHeight / 2};
+    tabsArea.rect.size = {0, -(tabsTop + house::TAB_BAR_HEIGHT)};
+    tabsArea.rect.position = {0, (house::TAB_BAR_HEIGHT - tabsTop) / 2};
     for (const auto& entry : kTabs) {
         SceneObject& panel = AddFullPanel(tabsArea, EnumName(entry.id));
         auto& tab = panel.AddComponent<TabView>();
         tab.tabId = entry.id;
-        screen_parts::AddText(panel, "Title", entry.label, 64, {0, 820}, {900, 120});
+        auto& title = AddTitle(panel, "Title", entry.label, {0, 0}, {984, 120}, house::TITLE_L);
+        title.Owner().rect.anchorMin = title.Owner().rect.anchorMax = {0.5f, 1};
+        title.Owner().rect.position = {0, -house::MARGIN - 60};
         panel.SetActive(false);
         shell.tabs[entry.id] = &tab;
     }
@@ -87,16 +123,23 @@ ShellScene BuildShellScene(Scene& scene, const KovaltMobile::Platform& platform)
     hub.rect.anchorMin = {0, 0};
     hub.rect.anchorMax = {1, 0};
     hub.rect.pivot = {0.5f, 0};
-    hub.rect.size = {0, kHubHeight};
-    for (std::size_t i = 0; i < kTabs.size(); ++i) shell.tabButtons[kTabs[i].id] = &AddTabButton(hub, kTabs[i], i);
+    hub.rect.size = {0, house::TAB_BAR_HEIGHT};
+    hub.AddComponent<Image>().color = house::NIGHT;
+    auto& rule = hub.AddChild("Rule");
+    rule.rect.anchorMin = {0, 1};
+    rule.rect.anchorMax = {1, 1};
+    rule.rect.size = {0, 2};
+    rule.AddComponent<Image>().color = house::NAVY;
+    for (std::size_t i = 0; i < kTabs.size(); ++i)
+        shell.tabButtons[kTabs[i].id] = &AddTabButton(hub, pictures, kTabs[i], i);
     shell.navigationHub = &hub;
 
-    auto& season = navigation.AddChild("SeasonCountdown");
-    season.rect.anchorMin = season.rect.anchorMax = {0.5f, 1};
-    season.rect.pivot = {0.5f, 1};
-    season.rect.size = {1000, 140};
-    shell.giveawayTimer = &screen_parts::AddText(season, "GiveawayTimer", "", 36, {0, 30}, {1000, 60});
-    shell.seasonPassTimer = &screen_parts::AddText(season, "SeasonPassTimer", "", 36, {0, -30}, {1000, 60});
+    // The season countdown has its own line between the heads-up bar and the tabs.
+    auto& season = AddBand(navigation, "SeasonCountdown", house::HUD_HEIGHT, ShellScene::COUNTDOWN_HEIGHT);
+    season.AddComponent<Image>().color = house::NAVY;
+    shell.giveawayTimer = &AddLabel(season, "GiveawayTimer", "", {-258, 0}, {468, 56}, house::LABEL_S);
+    shell.giveawayTimer->color = house::GOLD;
+    shell.seasonPassTimer = &AddLabel(season, "SeasonPassTimer", "", {258, 0}, {468, 56}, house::LABEL_S);
 
     SceneObject& modes = AddFullPanel(canvas, "ModeView");
     modes.AddComponent<ModeView>().id = ViewId::Mode;

@@ -1,5 +1,7 @@
 #include "app/scene/spawner_scene_parts.h"
 
+#include "app/scene/batting_cage_dressing.h"
+#include "app/scene/motion.h"
 #include "game/core/enum_names.h"
 #include "game/core/pitch_names.h"
 #include "platform/scene/button.h"
@@ -9,33 +11,44 @@
 namespace kovalt {
 
 namespace {
-constexpr Vec2 kAnswerSize{500, 170};
-constexpr float kAnswerColumnOffset = 260;
-constexpr float kAnswerBottomRow = 130;
-constexpr float kAnswerRowStep = 195;
+// Two columns of three answers inside the margins, 24 px apart.
+constexpr Vec2 kAnswerSize{(1080 - 2 * house::MARGIN - 24) / 2, 168};
+constexpr float kAnswerColumnOffset = kAnswerSize.x / 2 + 12;
+constexpr float kAnswerBottomRow = house::MARGIN + kAnswerSize.y / 2;
+constexpr float kAnswerRowStep = kAnswerSize.y + 24;
 // The ball is drawn 600 pixels wide at the end of its flight.
 constexpr float kBallFullSize = 600;
-constexpr Color kAnswerLabelColour{0.08f, 0.12f, 0.22f, 1};
 
 SceneObject& AddAnswerGroup(SceneObject& parent, const std::string& name, const std::vector<PitchKey>& pitches,
-                            SpawnerPlayArea& area) {
-    auto& group = parent.AddChild(name);
-    group.rect.anchorMin = {0, 0};
-    group.rect.anchorMax = {1, 1};
-    group.rect.size = {0, 0};
+                            SpawnerPlayArea& area, ShownPictures* faces) {
+    auto& group = screen_parts::AddFullPanel(parent, name);
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const float column = i % 2 == 0 ? -kAnswerColumnOffset : kAnswerColumnOffset;
         const float row = kAnswerBottomRow + kAnswerRowStep * static_cast<float>(2 - i / 2);
         auto& object = AddAnchored(group, EnumName(pitches[i]), {0.5f, 0}, {column, row}, kAnswerSize);
         auto& image = object.AddComponent<Image>();
+        image.cornerRadius = house::BUTTON_RADIUS;
+        image.shadow = true;
         object.AddComponent<Button>();
         auto& answer = object.AddComponent<AnswerButton>();
         answer.PitchKey = pitches[i];
         answer.buttonImage = image;
+        // A right answer flashes green with a tick, a wrong one red with a cross:
+        // the faces carry the marks, the tints the colours.
+        answer.defaultColor = screen_parts::WHITE;
+        answer.correctColor = house::HIT;
+        answer.incorrectColor = house::Hex(0xF26B6D);
+        if (faces) {
+            answer.defaultSprite = faces->Use("answer-default");
+            answer.correctSprite = faces->Use("answer-right");
+            answer.incorrectSprite = faces->Use("answer-wrong");
+            image.SetSprite(answer.defaultSprite);
+        }
         image.color = answer.defaultColor;
-        auto& label = screen_parts::AddText(object, "Label", PitchKeyToAnswerString(pitches[i]), 52, {0, 0}, kAnswerSize);
-        label.color = kAnswerLabelColour;
-        label.bold = true;
+        auto& label = screen_parts::AddLabel(object, "Label", PitchKeyToAnswerString(pitches[i]),
+                                             {-house::GAP, 0}, {kAnswerSize.x - 3 * house::GAP - 64, kAnswerSize.y - 24},
+                                             house::LABEL_L);
+        label.color = house::INK;
         area.answerButtons[pitches[i]] = &answer;
     }
     return group;
@@ -54,25 +67,28 @@ const std::vector<PitchKey>& SoftballPitchOrder() {
     return order;
 }
 
-SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner) {
+SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner,
+                                     ScreenArt* art) {
     SpawnerPlayArea area;
+    ShownPictures* faces = art ? &PicturesOf(playPanel, *art) : nullptr;
 
     // Above the middle, so the full-size ball clears the answer block.
-    auto& spawn = AddAnchored(playPanel, "SpawnLocation", {0.5f, 0.5f}, {0, 180}, {kBallFullSize, kBallFullSize});
+    auto& spawn = AddAnchored(playPanel, "SpawnLocation", {0.5f, 0.5f}, {0, 200}, {kBallFullSize, kBallFullSize});
     area.spawnLocation = &spawn;
 
+    // The ball is its animation's frame alone: no panel behind it.
     auto& ball = AddAnchored(templateParent, "Ball", {0.5f, 0.5f}, {0, 0}, {kBallFullSize, kBallFullSize});
     ball.rect.scale = {1.0f / SpawnerView::GROWTH, 1.0f / SpawnerView::GROWTH, 1};
-    ball.AddComponent<Image>().preserveAspect = true;
     ball.AddComponent<PitchAnimator>();
     ball.SetActive(false);
     area.ballTemplate = &ball;
 
-    auto& countdownObject = AddAnchored(playPanel, "Countdown", {0.5f, 0.5f}, {0, 180}, {400, 400});
+    auto& countdownObject = AddAnchored(playPanel, "Countdown", {0.5f, 0.5f}, {0, 200}, {400, 400});
     auto& countdown = countdownObject.AddComponent<PitchCountdown>();
     for (const char* digit : {"3", "2", "1"}) {
-        auto& label = screen_parts::AddText(countdownObject, digit, digit, 320, {0, 0}, {400, 400});
-        label.bold = true;
+        auto& label = screen_parts::AddTitle(countdownObject, digit, digit, {0, 0}, {400, 400}, 320);
+        label.color = house::GOLD;
+        label.Owner().AddComponent<motion::ScaleIn>().from = 1.4f;
         label.Owner().SetActive(false);
     }
     countdown.Three = countdownObject.FindChild("3");
@@ -86,9 +102,19 @@ SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templa
     answers.rect.pivot = {0.5f, 0};
     answers.rect.size = {0, kAnswerBottomRow + 3 * kAnswerRowStep};
     auto& manager = answers.AddComponent<PitchTypeManager>();
-    manager.baseballButtons = AddAnswerGroup(answers, "Baseball", BaseballPitchOrder(), area);
-    manager.softballButtons = AddAnswerGroup(answers, "Softball", SoftballPitchOrder(), area);
+    manager.baseballButtons = AddAnswerGroup(answers, "Baseball", BaseballPitchOrder(), area, faces);
+    manager.softballButtons = AddAnswerGroup(answers, "Softball", SoftballPitchOrder(), area, faces);
     area.answerButtonParent = &manager;
+
+    // "HIT!" or "STRIKE!" stamped between the ball and the answers.
+    auto& stampObject = AddAnchored(playPanel, "Stamp", {0.5f, 0.5f}, {0, -120}, {900, 200});
+    auto& stamp = stampObject.AddComponent<motion::Stamp>();
+    stamp.label = screen_parts::AddTitle(stampObject, "Call", "", {0, 0}, {900, 200}, house::TITLE_XL);
+    stampObject.SetActive(false);
+    auto& stamps = playPanel.AddComponent<AnswerStamps>();
+    stamps.stamp = stamp;
+    stamps.spawner = spawner;
+    for (auto& [key, answer] : area.answerButtons) stamps.answers.emplace_back(*answer);
 
     spawner.spawnLocation = spawn;
     spawner.pitchAnimator = ball;

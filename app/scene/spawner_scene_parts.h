@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/screen_art.h"
 #include "app/scene/screen_parts.h"
 #include "game/core/vocabulary.h"
 #include "game/spawner/answer_button.h"
@@ -31,7 +32,10 @@ struct SpawnerPlayArea {
 };
 
 // Builds the play area under a panel and points the spawner's fields at it.
-SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner);
+// With the screens' art the answers wear their faces (plain, right with a
+// tick, wrong with a cross) and a hit or strike is stamped over the ball.
+SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner,
+                                     ScreenArt* art = nullptr);
 
 using screen_parts::AddAnchored;
 

@@ -29,21 +29,44 @@ std::optional<std::int32_t> ParseDecimalInt32(const std::string& text) {
 void LoginView::OnActivate() { SignInOrOfferAccount(); }
 
 void LoginView::SignInOrOfferAccount() {
+    ShowCard(noConnectionCard, false);
+    ShowCard(signInRefusedCard, false);
     if (DeviceSettings().HasKey(SettingsStore::LOGIN_KEY)) {
-        Ref<LoginView> self(this);
-        StartRoutine(*this, DBHelper::TryBananaLogin(
-                                [self] {
-                                    if (auto* view = self.Get()) view->PushToNavigationView();
-                                },
-                                [self] {
-                                    if (auto* view = self.Get()) view->OfferAccount();
-                                },
-                                [self] {
-                                    if (auto* view = self.Get()) view->ShowUpdateRequired();
-                                }));
+        SignInWithStoredCredentials();
     } else {
         OfferAccount();
     }
+}
+
+void LoginView::SignInWithStoredCredentials() {
+    Ref<LoginView> self(this);
+    // A returning player whose sign-in got no reply is told so and may try
+    // again; only a refusal offers the account forms.
+    StartRoutine(*this, DBHelper::TryBananaLogin(
+                            [self] {
+                                if (auto* view = self.Get()) view->PushToNavigationView();
+                            },
+                            [self] {
+                                if (auto* view = self.Get()) view->OfferAccount();
+                            },
+                            [self] {
+                                if (auto* view = self.Get()) view->ShowUpdateRequired();
+                            },
+                            [self] {
+                                auto* view = self.Get();
+                                if (!view) return;
+                                log::Warning("Sign-in: the web service did not answer");
+                                view->ShowCard(view->noConnectionCard, true);
+                            }));
+}
+
+void LoginView::RetrySignIn() {
+    ShowCard(noConnectionCard, false);
+    if (DeviceSettings().HasKey(SettingsStore::LOGIN_KEY)) SignInWithStoredCredentials();
+}
+
+void LoginView::ShowCard(const Ref<SceneObject>& card, bool shown) {
+    if (auto* object = card.Get()) object->SetActive(shown);
 }
 
 void LoginView::OfferAccount() {
@@ -99,6 +122,8 @@ void LoginView::LoginToAccount() {
     // while the reply is on its way.
     std::string typedKey = key->Text();
     Ref<LoginView> self(this);
+    ShowCard(signInRefusedCard, false);
+    ShowCard(noConnectionCard, false);
     StartRoutine(*this, DBHelper::TryBananaLogin(
                             *id, typedKey,
                             [self, playerId = *id, typedKey] {
@@ -108,12 +133,17 @@ void LoginView::LoginToAccount() {
                                 settings.SetString(SettingsStore::LOGIN_KEY, typedKey);
                                 if (auto* view = self.Get()) view->PushToNavigationView();
                             },
-                            nullptr,
+                            [self] {
+                                if (auto* view = self.Get()) view->ShowCard(view->signInRefusedCard, true);
+                            },
                             [self] {
                                 auto* view = self.Get();
                                 if (!view) return;
                                 if (auto* form = view->account.Get()) form->Owner().SetActive(false);
                                 view->ShowUpdateRequired();
+                            },
+                            [self] {
+                                if (auto* view = self.Get()) view->ShowCard(view->noConnectionCard, true);
                             }));
 }
 

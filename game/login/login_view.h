@@ -26,6 +26,10 @@ public:
     Ref<ChooseGame> chooseGame;
     Ref<SceneObject> updateRequiredView;
     Ref<AgePopup> agePopup;
+    // Status cards: the service could not be reached (with a retry), or it
+    // refused the account number and key typed in (both optional).
+    Ref<SceneObject> noConnectionCard;
+    Ref<SceneObject> signInRefusedCard;
     // Set by the scene: the browser and the three pages (https settings).
     LinkOpener* links = nullptr;
     std::string appPage;
@@ -42,6 +46,8 @@ public:
     void LoadPrivacyPolicy();
     void LoadTermsOfService();
     void PushToNavigationView();
+    // From the no-connection card: signs in with the stored credentials again.
+    void RetrySignIn();
 
     void RemapReferences(const CloneMap& map) override {
         map.Remap(account);
@@ -49,11 +55,15 @@ public:
         map.Remap(chooseGame);
         map.Remap(updateRequiredView);
         map.Remap(agePopup);
+        map.Remap(noConnectionCard);
+        map.Remap(signInRefusedCard);
     }
 
 private:
     void SignInOrOfferAccount();
     void OfferAccount();
+    void SignInWithStoredCredentials();
+    void ShowCard(const Ref<SceneObject>& card, bool shown);
     void ShowUpdateRequired();
     void OpenPage(const std::string& page);
 };

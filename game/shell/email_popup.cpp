@@ -33,11 +33,18 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 void EmailPopup::SubmitEmail() {
-    if (!IsValidEmail()) return;
+    const bool valid = IsValidEmail();
+    if (auto* message = wrongAddressText.Get()) message->SetActive(!valid);
+    if (!valid) return;
     StartRoutine(*this, DBHelper::SubmitEmail(email->Text(), [this] {
         DeviceSettings().SetInt(kEmailSubmittedKey, 1);
         Owner().SetActive(false);
     }));
+}
+
+void EmailPopup::Skip() {
+    if (auto* message = wrongAddressText.Get()) message->SetActive(false);
+    Owner().SetActive(false);
 }
 
 bool EmailPopup::IsValidEmail() {

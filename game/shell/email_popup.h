@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/input_field.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/scene_object.h"
 
 namespace kovalt {
 
@@ -22,17 +23,26 @@ public:
         R"re(^(?(?=")(".+?(?<!\\)"@)|(([0-9a-z]((\.(?!\.))|[-!#\$%&'\*\+/=\?\^`\{\}\|~\w])*)(?<=[0-9a-z])@))(?(?=\[)(\[(\d{1,3}\.){3}\d{1,3}\])|(([0-9a-z][-0-9a-z]*[0-9a-z]*\.)+[a-z0-9][\-a-z0-9]{0,22}[a-z0-9]))$)re";
     static constexpr std::chrono::milliseconds DOMAIN_TIMEOUT{200};
     static constexpr std::chrono::milliseconds PATTERN_TIMEOUT{250};
+    // Shown under the fields when the address is refused.
+    static constexpr const char* WRONG_ADDRESS = "That is not an e-mail address. Check it and try again.";
 
     Ref<InputField> email;
     // Shown beside the address; not consulted.
     Ref<InputField> confirmEmail;
+    // The message under the fields for an address that is refused (optional).
+    Ref<SceneObject> wrongAddressText;
 
+    // Sends the address when it passes the check; otherwise says so under the fields.
     void SubmitEmail();
+    // The player would rather not: the prompt closes and nothing is sent or
+    // stored, so it asks again another time.
+    void Skip();
     bool IsValidEmail();
 
     void RemapReferences(const CloneMap& map) override {
         map.Remap(email);
         map.Remap(confirmEmail);
+        map.Remap(wrongAddressText);
     }
 };
 

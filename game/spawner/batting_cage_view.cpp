@@ -174,7 +174,10 @@ Routine BattingCageView::RunCooldown() {
 
 void BattingCageView::OnSpawnerEmpty() {
     ShowSubView(resultPanel);
-    if (auto* manager = resultsManager.Get()) manager->ConfigureResults(scoreCard);
+    if (auto* manager = resultsManager.Get()) {
+        manager->ConfigureResults(scoreCard);
+        manager->ShowThrown(practiceProfile);
+    }
 }
 
 }  // namespace kovalt

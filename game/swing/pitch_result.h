@@ -7,13 +7,18 @@
 
 namespace kovalt {
 
-// One row of the batting cage's result screen: the hits of one pitch type.
+// One row of the batting cage's result screen: the hits of one pitch type,
+// and beside them how many of it were thrown ("OF 20"; optional).
 class PitchResult : public ComponentOf<PitchResult> {
 public:
     kovalt::PitchKey PitchKey = kovalt::PitchKey::Unassigned;
     Ref<Text> ResultText;
+    Ref<Text> ThrownText;
 
-    void RemapReferences(const CloneMap& map) override { map.Remap(ResultText); }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(ResultText);
+        map.Remap(ThrownText);
+    }
 };
 
 }  // namespace kovalt

@@ -18,4 +18,14 @@ void PitchResultsManager::ConfigureResults(const std::map<PitchKey, int>& scorec
     }
 }
 
+void PitchResultsManager::ShowThrown(const InsertionOrderedMap<PitchKey, int>& thrown) {
+    SceneObject* group = ShowPlayersGroup(baseballDropdowns, softballDropdowns);
+    if (!group) return;
+    for (auto* row : group->GetComponentsInChildren<PitchResult>(true)) {
+        auto* text = row->ThrownText.Get();
+        if (!text) continue;
+        text->text = thrown.Contains(row->PitchKey) ? "OF " + std::to_string(thrown.At(row->PitchKey)) : std::string{};
+    }
+}
+
 }  // namespace kovalt

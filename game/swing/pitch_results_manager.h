@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/core/insertion_ordered_map.h"
 #include "game/core/vocabulary.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -17,6 +18,8 @@ public:
     Ref<SceneObject> softballDropdowns;
 
     void ConfigureResults(const std::map<PitchKey, int>& scorecard);
+    // Beside each shown row's hits, how many of its pitch were thrown ("OF 20").
+    void ShowThrown(const InsertionOrderedMap<PitchKey, int>& thrown);
 };
 
 }  // namespace kovalt

@@ -16,8 +16,11 @@ namespace {
 
 // The reply to a login, which both forms share.
 void AcceptLogin(const WebReply& reply, const DBHelper::Callback& successCallback,
-                 const DBHelper::Callback& failedCallback, const DBHelper::Callback& outdatedClientCallback) {
-    if (reply.Is(200) && !reply.body.empty()) {
+                 const DBHelper::Callback& failedCallback, const DBHelper::Callback& outdatedClientCallback,
+                 const DBHelper::Callback& unreachableCallback) {
+    if (!reply.status && unreachableCallback) {
+        Run(unreachableCallback);
+    } else if (reply.Is(200) && !reply.body.empty()) {
         std::string error;
         auto parsed = PlayerProfile::FromJson(reply.body, error);
         if (!parsed) {
@@ -83,19 +86,20 @@ Routine DBHelper::TryCreateAccount(std::string agedata, Callback callback) {
 }
 
 Routine DBHelper::TryBananaLogin(std::int32_t id, std::string key, Callback successCallback, Callback failedCallback,
-                                 Callback outdatedClientCallback) {
+                                 Callback outdatedClientCallback, Callback unreachableCallback) {
     WebForm credentials;
     credentials.Add("userId", std::to_string(id));
     credentials.Add("banana", std::move(key));
     WebReply reply;
     co_await Exchange("/UserAuthentication/TryBananaLogin", LoginForm(std::move(credentials)), reply);
-    AcceptLogin(reply, successCallback, failedCallback, outdatedClientCallback);
+    AcceptLogin(reply, successCallback, failedCallback, outdatedClientCallback, unreachableCallback);
 }
 
-Routine DBHelper::TryBananaLogin(Callback successCallback, Callback failedCallback, Callback outdatedClientCallback) {
+Routine DBHelper::TryBananaLogin(Callback successCallback, Callback failedCallback, Callback outdatedClientCallback,
+                                 Callback unreachableCallback) {
     WebReply reply;
     co_await Exchange("/UserAuthentication/TryBananaLogin", LoginForm(BuildValidationForm()), reply);
-    AcceptLogin(reply, successCallback, failedCallback, outdatedClientCallback);
+    AcceptLogin(reply, successCallback, failedCallback, outdatedClientCallback, unreachableCallback);
 }
 
 Routine DBHelper::RegisterToken(std::string token) {

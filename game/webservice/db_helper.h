@@ -59,9 +59,12 @@ public:
 
     // Account.
     static Routine TryCreateAccount(std::string agedata, Callback callback);
+    // `unreachableCallback`, when given, runs instead of `failedCallback` when
+    // no reply came at all (no connection, the server down).
     static Routine TryBananaLogin(std::int32_t id, std::string key, Callback successCallback, Callback failedCallback,
-                                  Callback outdatedClientCallback);
-    static Routine TryBananaLogin(Callback successCallback, Callback failedCallback, Callback outdatedClientCallback);
+                                  Callback outdatedClientCallback, Callback unreachableCallback = nullptr);
+    static Routine TryBananaLogin(Callback successCallback, Callback failedCallback, Callback outdatedClientCallback,
+                                  Callback unreachableCallback = nullptr);
     static Routine RegisterToken(std::string token);
     static Routine SubmitAge(std::string age, Callback callback);
     static Routine SubmitEmail(std::string email, Callback callback);

@@ -69,7 +69,9 @@ std::optional<FontFiles> FindFontFiles(std::string_view family, std::string_view
     auto bold = Match(config, family, true, false);
     auto italic = Match(config, family, false, true);
     auto boldItalic = Match(config, family, true, true);
-    auto title = display.empty() ? std::nullopt : Match(config, display, false, false);
+    // Titles and scoreboard numbers use the display family's bold, as posters do.
+    auto title = display.empty() ? std::nullopt : Match(config, display, true, false);
+    if (title) title->syntheticBold = false;
     FcConfigDestroy(config);
     if (!regular) {
         log::Error("Fonts: no scalable font found for \"{}\"", family);

@@ -83,7 +83,8 @@ SDL_Texture* SpriteTextures::GetShaped(const SpriteRef& sprite, int width, int h
 SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
     if (!sprite) return nullptr;
     auto it = entries_.find(sprite.get());
-    if (it != entries_.end() && it->second.sprite.lock() == sprite) {
+    // A picture whose pixels came (or went) since it was last drawn is made again.
+    if (it != entries_.end() && it->second.sprite.lock() == sprite && (it->second.texture != nullptr) == Valid(*sprite)) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
@@ -93,7 +94,9 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
     }
 
     SDL_Texture* texture = nullptr;
-    if (!Valid(*sprite)) {
+    if (sprite->rgba.empty() && sprite->width == 0) {
+        // A picture whose pixels are not loaded yet shows nothing, quietly.
+    } else if (!Valid(*sprite)) {
         log::Warning("Render: sprite \"{}\" has {} bytes for {}x{} pixels; not drawn", sprite->name,
                      sprite->rgba.size(), sprite->width, sprite->height);
     } else {
@@ -118,7 +121,8 @@ void SpriteTextures::EndFrame() {
     ++frame_;
     auto sweep = [this](auto& entries) {
         for (auto it = entries.begin(); it != entries.end();) {
-            if (it->second.sprite.expired() || frame_ - it->second.lastUsed > kKeepUnusedFrames) {
+            auto sprite = it->second.sprite.lock();
+            if (!sprite || sprite->rgba.empty() || frame_ - it->second.lastUsed > kKeepUnusedFrames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 it = entries.erase(it);
             } else {

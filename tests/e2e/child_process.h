@@ -58,6 +58,7 @@ public:
     }
 
     bool Started() const { return pid_ > 0 && input_ && output_; }
+    pid_t Pid() const { return pid_; }
 
     bool WriteLine(const std::string& line) {
         if (!input_) return false;

@@ -18,6 +18,7 @@ public:
     DrivenGame(std::vector<std::string> args, const std::string& logFile) : process_(std::move(args), logFile) {}
 
     bool Started() const { return process_.Started(); }
+    pid_t Pid() const { return process_.Pid(); }
 
     nlohmann::json Send(const std::string& command) {
         if (!process_.WriteLine(command)) return {{"ok", false}, {"error", "the game is gone"}};

@@ -109,12 +109,29 @@ TEST_F(PromptsTest, NonAsciiDomainIsSentAndShownInItsAsciiForm) {
     EXPECT_EQ(settings.GetInt("emailsubmitted"), 1);
 }
 
-TEST_F(PromptsTest, InvalidAddressIsNotSent) {
+TEST_F(PromptsTest, InvalidAddressIsNotSentAndTheMessageSaysWhyUntilItIsMended) {
     built.prompts.modalView->DisplayPopups();
+    const std::string message = std::string(EMAIL) + "/Card/WrongAddress";
+    EXPECT_FALSE(Shown(message));
     Email().email->SetText("two..dots@kovalt.example");
     Tap(std::string(EMAIL) + "/Card/Submit");
     EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 0u);
     EXPECT_TRUE(Shown(EMAIL));
+    EXPECT_TRUE(Shown(message));
+    Email().email->SetText("fan@kovalt.example");
+    Tap(std::string(EMAIL) + "/Card/Submit");
+    EXPECT_FALSE(Shown(message));
+    EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 1u);
+}
+
+TEST_F(PromptsTest, TheEmailPromptMayBeSkippedWithoutSendingOrStoringAnything) {
+    built.prompts.modalView->DisplayPopups();
+    EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Close"));
+    EXPECT_FALSE(Shown(EMAIL));
+    EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 0u);
+    EXPECT_EQ(settings.GetInt("emailsubmitted", -1), 0);
+    built.prompts.modalView->DisplayPopups();
+    EXPECT_TRUE(Shown(EMAIL));  // asked again another time
 }
 
 TEST_F(PromptsTest, HostileAddressIsRefusedWhenTheCheckRunsOutOfTime) {

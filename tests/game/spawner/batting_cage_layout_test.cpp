@@ -58,6 +58,7 @@ protected:
 TEST_F(BattingCageLayoutTest, TheSetupListsEveryRowApartFromTheLevelAndStartControls) {
     Open(BallType::Baseball, BattingLevel::Majors);
     ChooseLevel("MAJOR LEAGUE");
+    Step(1);  // the rows close up in the frame
     ExpectShownObjectsOnCanvas("setup");
     ExpectReadableTexts("setup");
     const auto top = TopOfScreen();

@@ -8,6 +8,7 @@
 #include "tools/kovalt-assets/core/parallel.h"
 #include "tools/kovalt-assets/ui/field_painter.h"
 #include "tools/kovalt-assets/ui/icon_painter.h"
+#include "tools/kovalt-assets/ui/screen_painter.h"
 
 namespace kovalt::assets {
 
@@ -30,13 +31,14 @@ FieldLook Level(const std::string& name, int level, bool softball)
     FieldLook f;
     f.name = name;
     f.softball = softball;
-    const Rgb tops[] = {Hex(0x5fb4f5), Hex(0x4a9ae8), Hex(0x3d6fc4), Hex(0x2a2f6e), Hex(0x0a0f2e)};
-    const Rgb bottoms[] = {Hex(0xc9ecff), Hex(0xbfe0ff), Hex(0xffc98a), Hex(0xf08a5a), Hex(0x2a3a7a)};
+    // A night game under the lights: darker and with a bigger crowd at every level.
+    const Rgb tops[] = {Hex(0x1b2f5e), Hex(0x15254d), Hex(0x0f1c3f), Hex(0x0b1630), Hex(0x060c1e)};
+    const Rgb bottoms[] = {Hex(0x3a5a9a), Hex(0x32508a), Hex(0x2a4478), Hex(0x223a66), Hex(0x1a2c52)};
     f.skyTop = tops[level];
     f.skyBottom = bottoms[level];
-    f.standRows = level * 3;
-    f.lights = level >= 3;
-    f.scoreboard = level >= 2;
+    f.standRows = 2 + level * 2;
+    f.lights = true;
+    f.scoreboard = level >= 1;
     f.grass = level == 4 ? Hex(0x2f7f3a) : Hex(0x3f9a3f);
     f.dirt = softball ? Hex(0xc98a5a) : Hex(0xb8794a);
     f.fence = softball ? Hex(0x1f5a7a) : Hex(0x1f5a32);
@@ -62,6 +64,83 @@ void AddField(std::vector<Picture>& out, const std::string& package, const std::
     out.push_back({package, name,
                    [look, full] { return full ? PaintField(look, FULL_W, FULL_H) : PaintField(look, THUMB_W, THUMB_H); },
                    full});
+}
+
+// The screens' own pictures, at the size the screens show them.
+void AddScreens(std::vector<Picture>& p)
+{
+    const std::string screens = "ui/screens";
+    const std::pair<TabIcon, const char*> tabs[] = {{TabIcon::Store, "tab-store"},
+                                                    {TabIcon::Locker, "tab-locker"},
+                                                    {TabIcon::Home, "tab-home"},
+                                                    {TabIcon::Challenges, "tab-challenges"},
+                                                    {TabIcon::Leaders, "tab-leaders"}};
+    for (const auto& [icon, name] : tabs) {
+        const TabIcon i = icon;
+        p.push_back({screens, name, [i] { return PaintTabIcon(i, 96); }});
+    }
+    p.push_back({screens, "seed", [] { return PaintSeedIcon(64); }});
+    p.push_back({screens, "answer-default", [] { return PaintAnswerFace(AnswerFace::Default, 500, 170); }});
+    p.push_back({screens, "answer-right", [] { return PaintAnswerFace(AnswerFace::Right, 500, 170); }});
+    p.push_back({screens, "answer-wrong", [] { return PaintAnswerFace(AnswerFace::Wrong, 500, 170); }});
+
+    struct Mode {
+        const char* id;
+        const char* title;
+        std::vector<std::string> steps;
+    };
+    const Mode modes[] = {
+        {"battingcage", "BATTING CAGE",
+         {"Pick a level and how many of each pitch you want to face.",
+          "Watch the ball come at you: its spin and seams give the pitch away.",
+          "Tap the pitch's name before the ball reaches you. Right is a hit, wrong or late is a strike.",
+          "At the end you see how many of each pitch you hit."}},
+        {"learn", "LEARN",
+         {"Pick a pitch to study.", "Watch how its seams spin on the way in.",
+          "Name it when it comes mixed with the others."}},
+        {"career", "CAREER",
+         {"Five hits pass the level; three strikes and you are out.",
+          "Name each pitch before it reaches you.", "Climb from Little League to the Majors and earn seeds."}},
+    };
+    for (const auto& mode : modes)
+        for (bool softball : {false, true}) {
+            const std::string suffix = softball ? "-sb" : "-bb";
+            const std::string title = mode.title;
+            const std::vector<std::string> steps = mode.steps;
+            p.push_back({screens, std::string("banner-") + mode.id + suffix,
+                         [title, softball] { return PaintBanner(title, softball, 720, 144); }});
+            p.push_back({screens, std::string("instructions-") + mode.id + suffix,
+                         [title, steps, softball] { return PaintInstructions(title, steps, softball, 960, 1400); }});
+        }
+
+    // The home tab's play modes, in the player's game.
+    const std::tuple<ModeIcon, const char*, unsigned, unsigned, unsigned, unsigned> faces[] = {
+        {ModeIcon::Learn, "Learn", 0x2a4fa8, 0x14265a, 0x1a8a9a, 0x0c4650},
+        {ModeIcon::BattingCage, "BattingCage", 0x2a4fa8, 0x14265a, 0x1a8a9a, 0x0c4650},
+        {ModeIcon::Career, "Career", 0xb3262a, 0x5a0f16, 0xc25a10, 0x5e2a06},
+        {ModeIcon::Battle, "Battle", 0xb3262a, 0x5a0f16, 0xc25a10, 0x5e2a06},
+    };
+    for (const auto& [icon, name, bbTop, bbBottom, sbTop, sbBottom] : faces) {
+        const ModeIcon i = icon;
+        const Rgb bt = Hex(bbTop), bb = Hex(bbBottom), st = Hex(sbTop), sb = Hex(sbBottom);
+        p.push_back({screens, std::string("home-") + name + "-bb", [i, bt, bb] { return PaintModeFace(i, bt, bb, 440, 340); }});
+        p.push_back({screens, std::string("home-") + name + "-sb", [i, st, sb] { return PaintModeFace(i, st, sb, 440, 340); }});
+    }
+    for (bool softball : {false, true})
+        for (bool selected : {false, true})
+            p.push_back({screens,
+                         std::string("login-") + (softball ? "softball" : "baseball") + (selected ? "-selected" : "-deselected"),
+                         [softball, selected] { return PaintGameChoice(softball, selected, 700, 240); }});
+
+    // The stadium behind the batting cage, per level and game: the field's
+    // own picture at the canvas's half size, drawn up to fill it.
+    const char* levels[] = {"littleleague", "highschool", "college", "minors", "majors"};
+    for (bool softball : {false, true})
+        for (int level = 0; level < 5; ++level) {
+            const std::string name = std::string("stadium-") + levels[level] + (softball ? "-sb" : "-bb");
+            const FieldLook look = Level(name, level, softball);
+            p.push_back({screens, name, [look] { return PaintField(look, 540, 960); }});
+        }
 }
 
 std::vector<Picture> Plan()
@@ -152,6 +231,8 @@ std::vector<Picture> Plan()
         const Rgb rgb = Hex(colour);
         p.push_back({season, name, [t, c, rgb] { return PaintEmblem(t, c, rgb, 256); }});
     }
+
+    AddScreens(p);
 
     p.push_back({"ui/challenges", "challenges_complete", [] { return PaintCheckBadge(Hex(0xf2b81a), 256); }});
     for (const char* board : {"hit", "win"})

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace kovalt {
+
+// Lays out the shown children of its object top to bottom from its top edge,
+// `gap` apart, so a list shows every row it has and no holes for the rows it
+// hides (results of pitches not thrown, friends added at run time, play modes
+// not open yet). With two columns, children no wider than half the object go
+// side by side and wider ones take a row of their own. With `fitHeight` the
+// object grows or shrinks to what it holds, so stacks can be stacked.
+class RowStack : public ComponentOf<RowStack> {
+public:
+    float gap = 16;
+    float top = 0;
+    int columns = 1;
+    bool fitHeight = false;
+
+    void Arrange();
+    void OnEnable() override { Arrange(); }
+    void Update(float) override { Arrange(); }
+};
+
+}  // namespace kovalt
