@@ -17,7 +17,7 @@ float EaseOut(float t) {
 }
 }  // namespace
 
-void ScaleIn::OnEnable() {
+void ScaleIn::OnActivate() {
     Owner().rect.scale = {from, from, 1};
     StartRoutine(*this, Grow());
 }
@@ -32,7 +32,7 @@ Routine ScaleIn::Grow() {
     Owner().rect.scale = {1, 1, 1};
 }
 
-void FadeIn::OnEnable() {
+void FadeIn::OnActivate() {
     auto* shade = cover.Get();
     if (!shade) return;
     shade->SetActive(true);

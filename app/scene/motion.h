@@ -19,7 +19,7 @@ public:
     float from = 0.9f;
     float seconds = 0.15f;
 
-    void OnEnable() override;
+    void OnActivate() override;
 
 private:
     Routine Grow();
@@ -33,7 +33,7 @@ public:
     float seconds = 0.2f;
     Ref<SceneObject> cover;
 
-    void OnEnable() override;
+    void OnActivate() override;
 
 private:
     Routine Fade();

@@ -4,6 +4,7 @@
 #include "app/scene/screen_art.h"
 #include "app/scene/screen_parts.h"
 #include "platform/scene/dropdown.h"
+#include "platform/scene/touch_blocker.h"
 
 namespace kovalt {
 
@@ -85,7 +86,7 @@ InstructionsManager& BuildInstructions(SceneObject& layer, ScreenArt& art, Butto
     auto& host = layer.AddChild("Instructions");
     auto& manager = host.AddComponent<InstructionsManager>();
     auto& panel = AddCover(host, "Panel", DIM);
-    panel.AddComponent<Button>();
+    panel.AddComponent<TouchBlocker>();
     manager.instructionPanel = panel;
     auto& picture = AddBox(panel, "Picture", {0, 90}, {960, 1400}, WHITE);
     picture.GetComponent<Image>()->preserveAspect = true;
@@ -128,7 +129,7 @@ DisplayModal& BuildDisplayModal(SceneObject& layer, GiveawayPopup& giveaway, Scr
     auto& host = AddFullPanel(layer, "DisplayModal");
     auto& modal = host.AddComponent<DisplayModal>();
     auto& background = AddCover(host, "Background", DIM);
-    background.AddComponent<Button>();
+    background.AddComponent<TouchBlocker>();
     modal.Background = background;
     auto& card = AddCard(host, "Card", {0, 0}, kPromptCard);
     card.AddComponent<motion::ScaleIn>();

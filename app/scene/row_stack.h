@@ -18,7 +18,7 @@ public:
     bool fitHeight = false;
 
     void Arrange();
-    void OnEnable() override { Arrange(); }
+    void OnActivate() override { Arrange(); }
     void Update(float) override { Arrange(); }
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/assets/asset_package.h"
 #include "platform/assets/data_directory.h"
-#include "platform/assets/package_error.h"
 #include "platform/log/log.h"
 #include "platform/scene/image.h"
 #include "platform/scene/scene_object.h"
@@ -24,14 +23,13 @@ void ScreenArt::Acquire(const std::vector<std::string>& names) {
     }
     if (wanted.empty() || packageMissing_) return;
     // The package is open only while it is read: what it decoded goes with it.
-    std::unique_ptr<AssetPackage> package;
-    try {
-        package = AssetPackage::Open(DataDirectory::Resolve({"ui", "screens"}));
-    } catch (const PackageError& e) {
-        log::Warning("Screens: no pictures of their own: {}", e.what());
+    auto opened = AssetPackage::Open(DataDirectory::Resolve({"ui", "screens"}));
+    if (!opened) {
+        log::Warning("Screens: no pictures of their own: {}", opened.error);
         packageMissing_ = true;
         return;
     }
+    auto& package = opened.package;
     for (Entry* entry : wanted) {
         SpriteRef decoded = package->GetSprite(entry->sprite->name).lock();
         if (!decoded) {
@@ -73,19 +71,19 @@ SpriteHandle ShownPictures::Use(const std::string& name) {
 
 void ShownPictures::Show(Image& image, const std::string& name) { image.SetSprite(Use(name)); }
 
-void ShownPictures::OnEnable() {
+void ShownPictures::OnActivate() {
     if (holding_) return;
     if (auto* library = art.Get()) library->Acquire(names);
     holding_ = true;
 }
 
-void ShownPictures::OnDisable() {
+void ShownPictures::OnDeactivate() {
     if (!holding_) return;
     if (auto* library = art.Get()) library->Release(names);
     holding_ = false;
 }
 
-void ShownPictures::OnDestroy() { OnDisable(); }
+void ShownPictures::OnDestroy() { OnDeactivate(); }
 
 void FollowedPicture::Update(float) {
     auto* library = art.Get();
@@ -98,7 +96,7 @@ void FollowedPicture::Update(float) {
     if (!held_.empty()) library->Acquire({held_});
 }
 
-void FollowedPicture::OnDisable() {
+void FollowedPicture::OnDeactivate() {
     if (auto* library = art.Get(); library && !held_.empty()) library->Release({held_});
     held_.clear();
 }

@@ -53,9 +53,8 @@ public:
     SpriteHandle Use(const std::string& name);
     void Show(Image& image, const std::string& name);
 
-    void Start() override { OnEnable(); }
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
     void OnDestroy() override;
 
 private:
@@ -70,7 +69,7 @@ public:
     Ref<ScreenArt> art;
 
     void Update(float) override;
-    void OnDisable() override;
+    void OnDeactivate() override;
 
 private:
     std::string held_;

@@ -1,5 +1,7 @@
 #include "app/scene/screen_parts.h"
 
+#include "platform/scene/touch_blocker.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -153,7 +155,7 @@ Prompt AddPrompt(SceneObject& layer, std::string name, Vec2 cardSize, std::strin
     Prompt prompt;
     auto& cover = AddCover(layer, std::move(name), house::DIM);
     // The cover takes the taps that miss the card, so nothing behind it is pressed.
-    cover.AddComponent<Button>();
+    cover.AddComponent<TouchBlocker>();
     prompt.cover = &cover;
     prompt.card = &AddCard(cover, "Card", {0, 0}, cardSize);
     const float titleY = cardSize.y / 2 - house::CARD_PADDING - 60;

@@ -15,6 +15,7 @@
 #include "platform/scene/slider.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
+#include "platform/scene/touch_blocker.h"
 
 namespace kovalt {
 
@@ -38,10 +39,11 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
     return false;
 }
 
-// A control that covers half the canvas or more is a prompt's cover: it takes
-// the taps beside its card on purpose.
+// A prompt's cover takes the taps beside its card on purpose: a touch blocker,
+// or a control over half the canvas or more (a dim that closes a list).
 bool IsCover(const DrawItem& item, Vec2 canvas) {
-    return item.rect.w * item.rect.h >= canvas.x * canvas.y * 0.5f;
+    if (item.object->GetComponent<TouchBlocker>()) return true;
+    return UsableControlOf(*item.object).has_value() && item.rect.w * item.rect.h >= canvas.x * canvas.y * 0.5f;
 }
 
 // A control that cannot be used now (its text is exempt from the contrast).
@@ -150,7 +152,7 @@ AuditReport AuditScreen(const DrawList& drawn, const LabelFits& fits) {
             const DrawItem& top = drawn.items[above];
             if (!Holds(top, middle) || IsWithin(*top.object, object)) continue;
             const bool control = UsableControlOf(*top.object).has_value();
-            if (control && IsCover(top, drawn.canvasSize)) behindCover = true;
+            if (IsCover(top, drawn.canvasSize)) behindCover = true;
             auto* image = top.object->GetComponent<Image>();
             if (!over && (control || (image && image->color.a >= 0.5f))) over = &top;
         }

@@ -4,6 +4,7 @@
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/text.h"
+#include "platform/scene/touch_blocker.h"
 #include "tests/platform/automation/driver_fixture.h"
 
 namespace kovalt {
@@ -58,7 +59,7 @@ TEST_F(ScreenAuditTest, AScreenInTheHouseStyleHasNoFault) {
     picture.GetComponent<Image>()->SetSprite(SpriteRef(sprite));
     // Below a prompt's cover, controls are out of reach on purpose.
     auto& cover = Box(*screen, "Cover", {0, 0}, {1080, 1920}, house::DIM);
-    cover.AddComponent<Button>();
+    cover.AddComponent<TouchBlocker>();
     for (auto& [kind, count] : Counts()) EXPECT_EQ(count, 0) << kind;
 }
 
