@@ -35,15 +35,23 @@ case "$action" in
     if [ "$(id -u)" -eq 0 ]; then chown nobody "$cluster"; fi
     as_owner "$bindir/initdb" -D "$cluster/data" -U kovalt --auth=trust --no-sync -E UTF8 >"$dir/initdb.log" 2>&1 || {
       cat "$dir/initdb.log" >&2; exit 1; }
+    # A port below the kernel's range for outgoing connections, which a free-looking port in it
+    # may be taken by at any moment; another suite on the machine may still take it first, so a
+    # start that cannot bind tries the next candidate.
+    low=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
     port=""
-    for _ in $(seq 1 50); do
-      candidate=$(( 20000 + RANDOM % 30000 ))
-      if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
+    for _ in $(seq 1 20); do
+      candidate=$(( 20000 + RANDOM % (low > 21000 ? low - 20000 : 1000) ))
+      if (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then continue; fi
+      if as_owner "$bindir/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
+        -o "-c listen_addresses=127.0.0.1 -c port=$candidate -c unix_socket_directories='' -c fsync=off -c max_connections=300" \
+        start >/dev/null; then
+        port=$candidate
+        break
+      fi
+      grep -q "could not create any TCP/IP sockets" "$cluster/server.log" || { cat "$cluster/server.log" >&2; exit 1; }
     done
-    [ -n "$port" ] || { echo "postgres_fixture: no free port" >&2; exit 1; }
-    as_owner "$bindir/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-      -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories='' -c fsync=off -c max_connections=300" \
-      start >/dev/null || { cat "$cluster/server.log" >&2; exit 1; }
+    [ -n "$port" ] || { echo "postgres_fixture: no free port" >&2; cat "$cluster/server.log" >&2; exit 1; }
     echo "postgresql://kovalt@127.0.0.1:$port/postgres" >"$dir/url"
     echo "postgres_fixture: PostgreSQL on port $port"
     ;;
