@@ -51,6 +51,7 @@ Reply login(ServiceContext& context, const Request& request)
 {
     const Form& form = request.form;
     form.allowOnly({"userId", "banana", "api_version", "HOTFIX"});
+    form.text("HOTFIX"); // the game always sends it; a login without it is refused like any missing field
     auto version = parseApiVersion(form.text("api_version"));
     if (!version || *version < context.settings.minimumClientVersion)
         throw HttpError(400, "this version of the game is too old");

@@ -46,7 +46,9 @@ bool parseInt(std::string_view text, int& out)
     if (text.empty() || text.size() > 3)
         return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    // Only the form the game writes, so the packet the opponent fetches is the canonical one: no
+    // leading zeros, no "-0".
+    return error == std::errc() && end == text.data() + text.size() && text == std::to_string(out);
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator)

@@ -135,6 +135,7 @@ TEST_P(AccountHandlers, LoginAnswersTheGameStatuses)
     EXPECT_EQ(loginWith(player.id, "", "1.22"), 401);
     EXPECT_EQ(loginWith("999", player.key, "1.22"), 401);
     EXPECT_EQ(loginWith("0", "", "1.22"), 401);
+    EXPECT_EQ(post("/UserAuthentication/TryBananaLogin", player.with({{"api_version", "1.22"}})).status, 400); // no HOTFIX
 }
 
 TEST_P(AccountHandlers, EveryOtherRequestRefusesAWrongKeyAndChangesNothing)

@@ -102,11 +102,15 @@ private:
 // so a server that never answers fails the test instead of hanging it.
 class RawConnection {
 public:
-    explicit RawConnection(const ServedRouter& served) : context_(ssl::context::tls_client), stream_(io_, context_)
+    // preface: bytes sent in the clear before the TLS handshake, as a load balancer's PROXY header.
+    explicit RawConnection(const ServedRouter& served, const std::string& preface = {})
+        : context_(ssl::context::tls_client), stream_(io_, context_)
     {
         context_.load_verify_file(served.certificate());
         stream_.set_verify_mode(ssl::verify_peer);
         stream_.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())));
+        if (!preface.empty())
+            asio::write(stream_.next_layer(), asio::buffer(preface));
         timeval limit {10, 0};
         setsockopt(stream_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         SSL_set_tlsext_host_name(stream_.native_handle(), "localhost");
@@ -314,6 +318,39 @@ TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun
     EXPECT_EQ(statusLine(queued.read()), "HTTP/1.1 200 OK");
     refused.send(post("/Echo", "say=after"));
     EXPECT_NE(refused.read().find("after"), std::string::npos);
+}
+
+std::string bodyOf(const std::string& reply)
+{
+    auto at = reply.find("\r\n\r\n");
+    return at == std::string::npos ? std::string() : reply.substr(at + 4);
+}
+
+TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted)
+{
+    const std::string proxyHeader = "PROXY TCP4 203.0.113.9 10.0.0.1 5555 443\r\n";
+    const std::string who = post("/Who", "");
+    const std::string forwarded = post("/Who", "", "X-Forwarded-For: 198.51.100.7\r\n");
+    HttpsOptions trusting;
+    trusting.trustedProxies = {"127.0.0.0/8"};
+    ServedRouter behindProxy(trusting);
+    RawConnection proxied(behindProxy, proxyHeader);
+    proxied.send(who);
+    EXPECT_EQ(bodyOf(proxied.read()), "203.0.113.9");
+    RawConnection withHeader(behindProxy);
+    withHeader.send(forwarded);
+    EXPECT_EQ(bodyOf(withHeader.read()), "198.51.100.7");
+    RawConnection direct(behindProxy);
+    direct.send(who);
+    EXPECT_EQ(bodyOf(direct.read()), "127.0.0.1");
+
+    HttpsOptions elsewhere;
+    elsewhere.trustedProxies = {"10.0.0.0/8"};
+    ServedRouter untrusted(elsewhere);
+    RawConnection spoofing(untrusted);
+    spoofing.send(forwarded);
+    EXPECT_EQ(bodyOf(spoofing.read()), "127.0.0.1");
+    EXPECT_ANY_THROW(RawConnection(untrusted, proxyHeader)); // not TLS from an untrusted peer
 }
 
 } // namespace

@@ -41,6 +41,10 @@ TEST(BattlePacket, ChecksHandEntriesKeysAndStartCells)
         {"Left,-2:17,-6:12,-2:8,-1:13,-4:11,-5:16", 1, false},     // riseball starts two rows below row 3
         {"Right,4:12,1:7,3:17,5:13,2:6,6:13,", 0, false},
         {"Right,4:12,1:7,3:17,5:13,2:6,6 :13", 0, false},
+        {"Right,04:012,1:7,3:17,5:13,2:6,6:13", 0, false},         // leading zeros: not the form the game writes
+        {"Right,4:12,1:7,3:17,5:13,2:6,+6:13", 0, false},
+        {"Left,-3:17,-06:12,-2:8,-1:13,-4:11,-5:16", 1, false},
+        {"Right,4:12,1:7,3:17,5:13,2:6,6:00", 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkBattlePacket(c.packet, c.ballType).hand.has_value(), c.valid) << c.packet;
