@@ -2,9 +2,28 @@
 
 #include <CLI/CLI.hpp>
 
+#include <regex>
+
 #include "app/desktop/window_size.h"
 
 namespace kovalt {
+
+namespace {
+
+// The login key travels in every request: a root that is not an https URL is refused at start, never
+// replaced by another address.
+CLI::Validator ServiceRootValidator() {
+    return CLI::Validator(
+        [](std::string& value) {
+            static const std::regex url(
+                R"(https://([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?(/[A-Za-z0-9._~%!$&'()*+,;=:@/-]*)?)");
+            return std::regex_match(value, url) ? std::string{}
+                                                : "must be an https:// URL with a host, e.g. https://kovalt.example.org";
+        },
+        "https://HOST[:PORT][/PATH]");
+}
+
+}  // namespace
 
 ParsedOptions ParseGameOptions(int argc, char** argv) {
     GameOptions options;
@@ -16,7 +35,8 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
         "Kovalt: learn to recognise pitches by the spin and seams of the ball.\n"
         "Plays in a window; with --headless --drive, a script plays it on a virtual clock."};
     app.add_option("--service-root", options.serviceRoot, "The game's web service (https://...)")
-        ->envname("KOVALT_SERVICE_ROOT");
+        ->envname("KOVALT_SERVICE_ROOT")
+        ->check(ServiceRootValidator());
     app.add_option("--ca-file", options.caFile, "A PEM certificate to trust for the service (a local server's own)")
         ->envname("KOVALT_CA_FILE")
         ->check(CLI::ExistingFile);
