@@ -28,6 +28,7 @@ const std::string kHome = "Canvas/NavigationView/Tabs/Home";
 const std::string kHub = "Canvas/NavigationView/NavigationHub/";
 const std::string kPrompts = "Canvas/Prompts/";
 const std::string kCage = "Canvas/ModeView/BattingCage/";
+const std::string kLearn = "Canvas/ModeView/Learn/";
 
 long ResidentKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -148,6 +149,19 @@ public:
         if (Tap(kHome + "/Scroll/Content/Settings") && Until("Canvas/ModeView/Settings")) {
             Screen("settings");
             Tap("Canvas/ModeView/Settings/Back");
+            Until(kHome);
+        }
+        Ok("tap text LEARN");
+        if (Until(kLearn + "PitchGrid")) {
+            if (Shown(kLearn + "InstructionModal")) {
+                Screen("learn-instructions");
+                Tap(kLearn + "ModalCloseButton");
+            }
+            Screen("learn");
+            Tap(kLearn + "InfoButton");
+            Screen("learn-tips");
+            Tap(kLearn + "ModalCloseButton");
+            Tap(kLearn + "BackButton");
             Until(kHome);
         }
         Ok("tap text \"BATTING CAGE\"");
