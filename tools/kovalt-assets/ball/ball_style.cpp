@@ -22,7 +22,7 @@ BallStyle BallStyle::Softball()
     style.threadRadius = 0.018;
     style.threadHeight = 0.012;
     style.grainSize = 0.014;
-    style.grainDepth = 0.0005;
+    style.grainDepth = 0.0002;
     style.grainTone = 0.025;
     style.grainOctaves = 3;
     style.leatherGloss = 0.06;

@@ -21,8 +21,8 @@ struct BallStyle {
     double threadHeight = 0.012;  // how far the thread stands proud of the cover (radians of the sphere)
 
     double grainSize = 0.018;    // the size of a pebble of the grain
-    double grainDepth = 0.0008;  // how deep the grain is pressed
-    double grainTone = 0.02;     // how much the colour varies with it
+    double grainDepth = 0.0003;  // how deep the grain is pressed
+    double grainTone = 0.012;    // how much the colour varies with it
     int grainOctaves = 2;        // felt has more, finer fibres than pebbled leather
     double leatherGloss = 0.20;
     double threadGloss = 0.05;
