@@ -170,8 +170,8 @@ Surface DenseExposure(const PitchSpin& spin, int size, double turn, int moments)
 
 TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
 {
-    // The fastest pitch of each ball: the longest smears.
-    for (const PitchKey key : {PitchKey::BBCurveball, PitchKey::SBRiseball}) {
+    // Long smears with the axis across the view, so the cover moves far under the shutter.
+    for (const PitchKey key : {PitchKey::BB4Seam, PitchKey::SB4Seam}) {
         SCOPED_TRACE(EnumName(key));
         const PitchSpin& spin = *std::find_if(PitchSpins().begin(), PitchSpins().end(),
                                               [&](const PitchSpin& s) { return s.pitch == key; });

@@ -61,10 +61,13 @@ Surface BallRenderer::Render(double turn) const
     const double shift = cover_.Shift(turn);
     for (const auto& s : samples_) {
         const auto t = cover_.Read(s.spot, shift);
-        // The raised thread and the grain lean the surface a little.
-        const Vec3 surfaceNormal = (s.normal + s.east * t[3] + s.south * t[4]).Normalized();
-        const double diffuse = std::max(0.0, surfaceNormal.Dot(LIGHT));
-        double specular = std::max(0.0, surfaceNormal.Dot(HALFWAY));
+        // The raised thread and the grain lean the surface a little. The light is
+        // taken linearly in the lean, so lighting the exposure's mean lean is the
+        // mean of lighting each moment's, as a camera would record it; the gloss
+        // follows the smooth ball, a highlight fixed to the light.
+        const Vec3 leaning = s.normal + s.east * t[3] + s.south * t[4];
+        const double diffuse = std::max(0.0, leaning.Dot(LIGHT));
+        double specular = std::max(0.0, s.normal.Dot(HALFWAY));
         specular *= specular;
         specular *= specular;
         specular *= specular;
