@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/scene/motion.h"
 #include "app/scene/row_stack.h"
 #include "app/scene/screen_parts.h"
 #include "platform/scene/scroll_area.h"
@@ -80,6 +81,8 @@ HudManager& BuildHud(SceneObject& navigation, ShownPictures& pictures, const Scr
     auto& count = AddTitle(seeds, "Seeds", "0", {36, 0}, {196, 100}, house::TITLE_M);
     count.color = house::GOLD;
     count.align = TextAlign::Right;
+    // Seeds earned count up to the new total rather than jump.
+    count.Owner().AddComponent<motion::CountUp>();
     manager.seedDisplay = count;
     return manager;
 }

@@ -130,6 +130,34 @@ TEST_F(LoginViewTest, RefusedAccountBringsTheFormBackAndStillStoresAgeSubmitted)
     EXPECT_EQ(PlayerProfile::Instance()->SelectedBallerId, "zz1-rookie-xb");
 }
 
+TEST_F(LoginViewTest, AReturningPlayerWithoutAConnectionIsToldSoAndMayTryAgain) {
+    settings.SetInt("playerId", 42);
+    settings.SetString("banana", "stored-key");
+    StartUp();
+    Reply("/UserAuthentication/TryBananaLogin", std::nullopt);
+    EXPECT_TRUE(Shown("Canvas/LoginView/NoConnection"));
+    EXPECT_FALSE(Shown(ACCOUNT));  // not dropped onto the create form
+    EXPECT_TRUE(settings.HasKey("banana"));
+
+    EXPECT_TRUE(Tap("Canvas/LoginView/NoConnection/Retry"));
+    EXPECT_FALSE(Shown("Canvas/LoginView/NoConnection"));
+    EXPECT_EQ(CountPosted("/UserAuthentication/TryBananaLogin"), 2u);
+    Reply("/UserAuthentication/TryBananaLogin", 401, "refused");
+    EXPECT_TRUE(Shown(CREATE));
+}
+
+TEST_F(LoginViewTest, ARefusedSignInOnANewDeviceSaysSo) {
+    StartUp();
+    Tap("Canvas/LoginView/Account/CreateAccount/HaveAccount");
+    Get<InputField>("Canvas/LoginView/Account/SignIn/AccountNumber").SetText("42");
+    Get<InputField>("Canvas/LoginView/Account/SignIn/Key").SetText("wrong-key");
+    Tap("Canvas/LoginView/Account/SignIn/Login");
+    EXPECT_FALSE(Shown("Canvas/LoginView/Account/SignIn/Refused"));
+    Reply("/UserAuthentication/TryBananaLogin", 401, "");
+    EXPECT_TRUE(Shown("Canvas/LoginView/Account/SignIn/Refused"));
+    EXPECT_FALSE(settings.HasKey("banana"));
+}
+
 TEST_F(LoginViewTest, StoredCredentialsRefusedOfferTheForm) {
     settings.SetInt("playerId", 42);
     settings.SetString("banana", "stored-key");

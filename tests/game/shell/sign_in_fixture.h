@@ -145,8 +145,9 @@ protected:
         return value ? *value : std::string("<missing>");
     }
 
-    // Answers the oldest unanswered post to `path`, then runs the frame that delivers it.
-    void Reply(std::string_view path, int status, std::string body = {}) {
+    // Answers the oldest unanswered post to `path` (no status: the connection
+    // failed), then runs the frame that delivers it.
+    void Reply(std::string_view path, std::optional<int> status, std::string body = {}) {
         auto sent = client.Requests();
         for (std::size_t i = 0; i < sent.size(); ++i) {
             if (answered_.contains(i) || sent[i].done || sent[i].aborted) continue;

@@ -117,5 +117,27 @@ TEST_F(BattingCageLayoutTest, TheResultRowsAreApartFromThePractiseAgainControl) 
     ExpectShownRowsApart(cage.resultRows, controls, "result");
 }
 
+TEST_F(BattingCageLayoutTest, ResultRowsCloseUpOverThePitchesNotThrownAndSayHowManyWere) {
+    // Little League throws three baseball types; the slider is not one of them.
+    Open();
+    SetCount(PitchKey::BB2Seam, 2);
+    SetCount(PitchKey::BB4Seam, 0);
+    SetCount(PitchKey::BB4SeamChangeup, 1);
+    Start();
+    Step(1500);
+    ASSERT_TRUE(cage.resultPanel->ActiveSelf());
+    std::vector<ScreenRect> shown;
+    for (PitchKey pitch : BaseballPitchOrder()) {
+        auto* row = cage.resultRows.at(pitch);
+        if (row->Owner().ActiveInHierarchy()) shown.push_back(RectOf(*row));
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    // One row under the other, a card's gap apart, with no hole where the slider's row would be.
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i].y - (shown[i - 1].y + shown[i - 1].h), 16, 0.5f) << i;
+    EXPECT_EQ(cage.resultRows.at(PitchKey::BB2Seam)->ThrownText->text, "OF 2");
+    EXPECT_EQ(cage.resultRows.at(PitchKey::BB4Seam)->ThrownText->text, "OF 0");
+    EXPECT_EQ(cage.resultRows.at(PitchKey::BB4SeamChangeup)->ThrownText->text, "OF 1");
+}
+
 }  // namespace
 }  // namespace kovalt
