@@ -54,7 +54,7 @@ protected:
     {
         client_.reset();
         for (auto& process : processes_)
-            EXPECT_EQ(process->Stop(), 0);
+            EXPECT_EQ(process->Stop(), 0) << process->ErrorOutput();
         if (!database_.directory.empty())
             std::filesystem::remove_all(database_.directory);
     }
