@@ -190,5 +190,66 @@ TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
     }
 }
 
+// How red each pixel is (thread against leather), which the fixed light barely changes.
+std::vector<double> Redness(const Surface& frame, int quarterTurns)
+{
+    const int n = Width(frame);
+    std::vector<double> red(static_cast<std::size_t>(n) * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            // The pixel that lands at (x, y) when the picture is turned by quarter turns.
+            int sx = x, sy = y;
+            for (int q = 0; q < (quarterTurns % 4 + 4) % 4; ++q) {
+                const int t = sx;
+                sx = sy;
+                sy = n - 1 - t;
+            }
+            const Pixel p = At(frame, sx, sy);
+            red[static_cast<std::size_t>(y) * n + x] = std::max(0.0, p.r - p.g);
+        }
+    return red;
+}
+
+// How unlike the closest frame of `other`, turned either way on its side, the
+// frames of `spin` are at game size, against how much red they carry at all.
+double UnlikeOnItsSide(const PitchSpin& spin, const PitchSpin& other)
+{
+    const auto frames = BallModels::Get().RenderLoop(spin, SIZE);
+    const auto others = BallModels::Get().RenderLoop(other, SIZE);
+    double unlike = 1e9;
+    for (const auto& frame : frames) {
+        const auto red = Redness(frame, 0);
+        double total = 0;
+        for (double v : red)
+            total += v;
+        for (const auto& candidate : others)
+            for (int turn : {1, -1}) {
+                const auto turned = Redness(candidate, turn);
+                double d = 0;
+                for (std::size_t k = 0; k < red.size(); ++k)
+                    d += std::abs(red[k] - turned[k]);
+                unlike = std::min(unlike, d / total);
+            }
+    }
+    return unlike;
+}
+
+TEST_F(PitchFramesTest, TheScrewballIsNotTheFourSeamerTurnedOnItsSide)
+{
+    const auto spin = [](PitchKey key) {
+        return *std::find_if(PitchSpins().begin(), PitchSpins().end(), [&](const PitchSpin& s) { return s.pitch == key; });
+    };
+    const PitchSpin fourSeam = spin(PitchKey::SB4Seam);
+    // The four-seamer's own spin turned a quarter about the line of flight: near
+    // enough the same picture on its side, which no batter could tell from it.
+    PitchSpin onItsSide = fourSeam;
+    onItsSide.spinAxis = Mat3::Rotation({0, 0, 1}, M_PI / 2) * fourSeam.spinAxis;
+    const double copy = UnlikeOnItsSide(onItsSide, fourSeam);
+    const double screwball = UnlikeOnItsSide(spin(PitchKey::SBScrewball), fourSeam);
+    // The screwball's leaning axis shows its waist above a sideways haze: far
+    // further from any four-seam frame on its side than the plain copy is.
+    EXPECT_GT(screwball, 2 * copy);
+}
+
 }  // namespace
 }  // namespace kovalt::assets
