@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene/motion.h"
 #include "app/scene/spawner_scene_parts.h"
 #include "game/core/enum_names.h"
 #include "game/core/pitch_grid.h"
@@ -128,6 +129,7 @@ constexpr float kCloseY = -kCardSize.y / 2 + house::CARD_PADDING + 60;
 
 void BuildInfoModal(SceneObject& window, LearnView& view, LearnScene& scene) {
     Prompt prompt = AddPrompt(window, "InfoModal", kCardSize, "PITCH TIPS");
+    prompt.card->AddComponent<motion::ScaleIn>();
     auto& modal = prompt.cover->AddComponent<PitchInfoModal>();
     SceneObject& card = *prompt.card;
     const float inner = kCardSize.x - 2 * house::CARD_PADDING;
@@ -145,6 +147,7 @@ void BuildInfoModal(SceneObject& window, LearnView& view, LearnScene& scene) {
 
 void BuildInstructions(SceneObject& window, LearnView& view, LearnScene& scene, SceneArt& art) {
     Prompt prompt = AddPrompt(window, "InstructionModal", kCardSize, "LEARN THE PITCHES");
+    prompt.card->AddComponent<motion::ScaleIn>();
     SceneObject& card = *prompt.card;
     // A strip in the ball's colours under the title.
     auto& picture = AddBox(card, "Picture", {0, 390}, {kCardSize.x - 2 * house::CARD_PADDING, 16}, WHITE);
@@ -216,6 +219,8 @@ LearnScene BuildLearnScene(ShellScene& shell) {
     close.Owner().SetActive(false);
     view.modalCloseButton = close;
     scene.modalCloseButton = &close;
+
+    motion::AddFadeIn(window);
 
     window.SetActive(false);
     return scene;

@@ -1,5 +1,7 @@
 #include "app/scene/swing_grid_scene.h"
 
+#include "app/scene/motion.h"
+
 #include <string>
 
 #include "game/core/pitch_grid.h"
@@ -81,6 +83,7 @@ SceneObject& AddStamp(SceneObject& view, const char* name, const std::string& wo
     image.shadow = true;
     AddTitle(stamp, "Word", word, {0, 45}, {720, 170}, house::TITLE_XL);
     AddLabel(stamp, "Detail", detail, {0, -100}, {720, 70}, house::LABEL_L);
+    stamp.AddComponent<motion::ScaleIn>();
     stamp.SetActive(false);
     return stamp;
 }

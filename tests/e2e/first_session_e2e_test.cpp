@@ -184,6 +184,7 @@ protected:
         DrivenGame& g = *game_;
         g.Do("tap text LEARN");
         ASSERT_TRUE(g.Until(kLearn + "/PitchGrid"));
+        g.Frames(15);  // the screen fades in
         EXPECT_EQ(g.Shown(kLearn + "/Banner")[kLearn + "/Banner"].value("sprite", ""), "learn-banner-" + game);
         EXPECT_EQ(g.IsShown(kLearn + "/InstructionModal"), firstVisit);
         if (firstVisit) {
