@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
@@ -46,13 +47,27 @@ int main(int argc, char** argv)
         if (service.metricsPort() >= 0)
             std::printf("kovalt-server: metrics on http://%s:%d/metrics\n", config.metricsHost.c_str(), service.metricsPort());
         std::fflush(stdout);
+        std::atomic<bool> finished {false};
         std::thread waiter([&] {
             int signal = 0;
             sigwait(&stopSignals, &signal);
+            if (finished)
+                return;
             spdlog::info("signal {}: finishing requests in flight", signal);
             service.stop();
         });
-        waiter.detach();
+        // run() may return while the waiter is still inside stop(): the service lives until the
+        // waiter is done, and a waiter that got no signal is woken to end.
+        struct JoinWaiter {
+            std::thread& thread;
+            std::atomic<bool>& finished;
+            ~JoinWaiter()
+            {
+                finished = true;
+                pthread_kill(thread.native_handle(), SIGTERM);
+                thread.join();
+            }
+        } joinWaiter {waiter, finished};
         service.run();
         spdlog::info("stopped");
     } catch (const std::exception& failure) {
