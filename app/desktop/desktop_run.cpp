@@ -112,6 +112,7 @@ int RunInWindow(const DesktopRun& run) {
                              static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < kFrameBudget) SDL_Delay(static_cast<Uint32>(std::lround((kFrameBudget - spent) * 1000)));
     }
+    if (run.quitting) run.quitting([&loop](float dt) { loop.Frame(dt); });
     return 0;
 }
 
@@ -130,6 +131,7 @@ int RunHeadless(const DesktopRun& run) {
     if (run.beforeFrame) loop.AddBeforeFrame([&run](float) { run.beforeFrame(5); });
     AutomationDriver driver(loop, DriverOptions(run, true), &Answer);
     RunHeadlessSession(driver, loop, std::cin);
+    if (run.quitting) run.quitting([&loop](float dt) { loop.Frame(dt); });
     return 0;
 }
 

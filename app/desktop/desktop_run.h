@@ -28,6 +28,9 @@ struct DesktopRun {
     const SoundChannel* background = nullptr;
     // Before every frame: how long it may wait for outside work (0 in a window).
     std::function<void(int waitMilliseconds)> beforeFrame;
+    // When the window closes or the script quits: the program tells its scene
+    // and may run a few more frames (through `frame`) to finish what it sends.
+    std::function<void(const std::function<void(float)>& frame)> quitting;
     // Without a display the program says how to run it headless instead:
     // its command line for that, and a few commands to start with.
     std::string headlessCommand;   // e.g. "kovalt --headless --drive [--seed N] < commands.txt"

@@ -48,6 +48,10 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
     app.add_option("--window", windowSize, "The window's size, WIDTHxHEIGHT")
         ->envname("KOVALT_WINDOW_SIZE")
         ->check(WindowSizeValidator());
+    app.add_option("--ads", options.ads,
+                   "Advertising: house (the game's own ads), off (none) or fail (every ad fails)")
+        ->envname("KOVALT_ADS")
+        ->check(CLI::IsMember({"house", "off", "fail"}));
     app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");
     app.add_flag("--drive", options.drive, "Take commands on standard input, one JSON answer a line");
     auto* seedOption = app.add_option("--seed", seed, "A fixed random seed (repeatable runs)");

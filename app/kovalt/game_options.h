@@ -16,6 +16,7 @@ struct GameOptions {
     std::filesystem::path assetsDir;    // KOVALT_ASSETS_DIR; empty: the build's packages
     int windowWidth = 540;              // KOVALT_WINDOW_SIZE, as WIDTHxHEIGHT
     int windowHeight = 960;
+    std::string ads = "house";          // KOVALT_ADS: house, off or fail
     bool headless = false;
     bool drive = false;
     std::optional<std::uint64_t> seed;

@@ -19,6 +19,7 @@ DesktopRun RunOf(KovaltGame& game, const GameOptions& options) {
     run.effects = &game.Controller().AudioSource;
     run.background = &game.Controller().BackgroundSource;
     run.beforeFrame = [&game](int waitMilliseconds) { game.PollWeb(waitMilliseconds); };
+    run.quitting = [&game](const std::function<void(float)>& frame) { game.QuitScene(frame); };
     run.headlessCommand = "kovalt --headless --drive [--seed N] < commands.txt";
     run.exampleCommands = "\"frames 60\", \"tap text HOME\", \"screenshot home.png\", \"quit\"";
     return run;

@@ -1,5 +1,6 @@
 #include "app/kovalt/kovalt_game.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "app/desktop/desktop_run.h"
@@ -21,6 +22,12 @@ std::filesystem::path ChooseDataDir(const GameOptions& options) {
     // The directory holds the device key and the sealed login key: the owner's alone.
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     return dir;
+}
+
+AdsMode ParseAdsMode(const std::string& name) {
+    if (name == "off") return AdsMode::Off;
+    if (name == "fail") return AdsMode::Fail;
+    return AdsMode::House;
 }
 
 CurlWebClient::Options WebOptions(const GameOptions& options) {
@@ -47,7 +54,7 @@ KovaltGame::KovaltGame(const GameOptions& options)
     desktop_.Attach(platform_);
 
     shell_ = BuildShellScene(scene_, platform_);
-    SceneContext context{shell_, desktop_.Screens(), options.seed};
+    SceneContext context{shell_, desktop_.Screens(), options.seed, ParseAdsMode(options.ads)};
     for (SceneBuilder build : SceneBuilders()) build(context);
     log::Info("Kovalt: settings in {}, packages in {}", dataDir_.string(), DataDirectory::Root().string());
 }
@@ -55,6 +62,18 @@ KovaltGame::KovaltGame(const GameOptions& options)
 // The scene (and the routines awaiting transfers) goes before the web client,
 // as the members are declared.
 KovaltGame::~KovaltGame() = default;
+
+void KovaltGame::QuitScene(const std::function<void(float)>& frame) {
+    scene_.RaiseApplicationQuit();
+    // What the screens send on the way out (a level quit counts as a
+    // strikeout) gets a moment to arrive, never more than two seconds.
+    constexpr float kFrame = 1.0f / 60.0f;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (web_.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+        web_.WaitForActivity(static_cast<int>(kFrame * 1000));
+        frame(kFrame);
+    }
+}
 
 void KovaltGame::PollWeb(int waitMilliseconds) {
     if (waitMilliseconds > 0 && web_.InFlight() > 0) web_.WaitForActivity(waitMilliseconds);

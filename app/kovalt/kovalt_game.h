@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/kovalt/game_options.h"
@@ -32,6 +33,10 @@ public:
     // clock, frames may wait up to `waitMilliseconds` for a reply in flight,
     // so replies arrive after about as many frames as in a real run.
     void PollWeb(int waitMilliseconds);
+
+    // The application is quitting: the screens hear it, and frames (run by
+    // `frame`) go on while their requests are in flight, for at most 2 s.
+    void QuitScene(const std::function<void(float)>& frame);
 
 private:
     std::filesystem::path dataDir_;

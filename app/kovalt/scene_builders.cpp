@@ -1,6 +1,8 @@
 #include "app/kovalt/scene_builders.h"
 
+#include "app/scene/ads_scene.h"
 #include "app/scene/batting_cage_scene.h"
+#include "app/scene/career_scene.h"
 #include "app/scene/learn_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
 
@@ -17,11 +19,20 @@ void AddBattingCage(SceneContext& context) {
 
 void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
 
-// A new screen is one line here.
+// The ads go with the career they reward; their house ads draw over
+// everything built before them.
+void AddCareerAndAds(SceneContext& context) {
+    CareerScene career = BuildCareerScene(context.shell);
+    if (context.seed) career.view->randomSeed = context.seed;
+    BuildAdsScene(context.shell, career, context.ads);
+}
+
+// A new screen is one line here, before the career and its ads.
 constexpr SceneBuilder kBuilders[] = {
     &AddSignInAndShell,
     &AddLearn,
     &AddBattingCage,
+    &AddCareerAndAds,
 };
 
 }  // namespace

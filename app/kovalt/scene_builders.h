@@ -4,17 +4,20 @@
 #include <optional>
 #include <span>
 
+#include "app/scene/ads_scene.h"
 #include "app/scene/screen_services.h"
 #include "app/scene/shell_scene.h"
 
 namespace kovalt {
 
 // What the builders of the screens get: the shell they add to, the desktop
-// services the screens use, and the random seed when runs must repeat.
+// services the screens use, the random seed when runs must repeat, and the
+// advertising service chosen.
 struct SceneContext {
     ShellScene& shell;
     ScreenServices screens;
     std::optional<std::uint64_t> seed;
+    AdsMode ads = AdsMode::House;
 };
 
 using SceneBuilder = void (*)(SceneContext& context);

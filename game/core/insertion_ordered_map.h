@@ -36,6 +36,12 @@ public:
 
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
+    // Removes the key if present; the others keep their order.
+    void Remove(const Key& key)
+    {
+        std::erase_if(entries_, [&](const Entry& e) { return e.first == key; });
+    }
+
     // A key the map does not hold is a KeyNotFoundError.
     const Value& At(const Key& key) const
     {

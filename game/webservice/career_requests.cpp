@@ -62,12 +62,16 @@ Routine DBHelper::RegisterHitStreak(std::int32_t hitStreak) {
     co_await Exchange("/UserProfile/RegisterHitStreak", std::move(form), reply);
 }
 
-Routine DBHelper::RegisterCareerWin(bool isBalk) {
+Routine DBHelper::RegisterCareerWin(bool isBalk, Callback refusedCallback) {
     auto form = BuildValidationForm();
     form.Add("ballType", BallTypeField());
     form.Add("isBalk", isBalk ? "True" : "False");
     WebReply reply;
     co_await Exchange("/UserProfile/RegisterCareerWin", std::move(form), reply);
+    if (!reply.Is(200)) {
+        Run(refusedCallback);
+        co_return;
+    }
     ApplySeedTotal(reply, "RegisterCareerWin");
 }
 

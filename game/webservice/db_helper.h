@@ -75,7 +75,9 @@ public:
     static Routine GetCareerProfile(Callback successCallback);
     static Routine RegisterCareerHit();
     static Routine RegisterHitStreak(std::int32_t hitStreak);
-    static Routine RegisterCareerWin(bool isBalk);
+    // `refusedCallback` runs when the service does not accept the pass (any
+    // status but 200, or no reply).
+    static Routine RegisterCareerWin(bool isBalk, Callback refusedCallback = nullptr);
     static Routine RegisterCareerStrikeout(Callback callback);
     static Routine SetToLastLevel(Callback callback);
     static Routine AwardDoubleSeeds(Callback callback);

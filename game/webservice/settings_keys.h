@@ -13,6 +13,7 @@ inline constexpr std::string_view HOME_BACKGROUND_ID = "homebackgroundid";
 inline constexpr std::string_view LAST_LEVEL = "lastlevel";
 inline constexpr std::string_view DID_STRIKEOUT = "didstrikeout";
 inline constexpr std::string_view SEEDS_EARNT = "seedsearnt";
+inline constexpr std::string_view HAS_SECOND_CHANCE = "hassecondchance";
 
 // The home field every player starts with.
 inline constexpr std::string_view DEFAULT_HOME_BACKGROUND_ID = "S1T0_2048";

@@ -58,7 +58,8 @@ private:
 // in the hierarchy (shown by SetActive on it or an ancestor, or found active
 // on its first frame) and OnDeactivate when it stops being so (hidden, or
 // destroyed while shown), always in pairs; Start once before its first
-// Update; Update every frame; OnDestroy before the object goes away. Views,
+// Update; Update every frame; OnDestroy before the object goes away; OnApplicationQuit
+// once when the application is asked to quit. Views,
 // tabs and windows subscribe and bind their controls in OnActivate and end
 // it all in OnDeactivate (see ControlBindings).
 class Component : public Tracked {
@@ -78,6 +79,8 @@ public:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
+    // The application is about to quit; frames still run while requests finish.
+    virtual void OnApplicationQuit() {}
 
     // Copy for Instantiate; components that cannot be copied say so.
     virtual std::unique_ptr<Component> Clone() const = 0;

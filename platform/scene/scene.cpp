@@ -57,6 +57,15 @@ void Scene::FlushDestroyed() {
     }
 }
 
+void Scene::RaiseApplicationQuit() {
+    std::vector<Ref<Component>> active;
+    root_->Walk(false, [&](const SceneObject& o) {
+        for (auto& c : o.Components()) active.emplace_back(c.get());
+    });
+    for (auto& ref : active)
+        if (auto* c = ref.Get(); c && c->ActiveInHierarchy()) c->OnApplicationQuit();
+}
+
 void Scene::RunFrame(float dt) {
     clock_.Advance(dt);
 

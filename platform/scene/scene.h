@@ -46,6 +46,11 @@ public:
 
     void RunFrame(float dt);
 
+    // Tells every active component, in scene order, that the application is
+    // quitting. The caller then runs frames a little longer, so requests the
+    // components start on the way out can finish.
+    void RaiseApplicationQuit();
+
 private:
     void DestroyNow(SceneObject& object);
 

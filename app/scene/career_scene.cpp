@@ -1,0 +1,290 @@
+#include "app/scene/career_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "game/core/enum_names.h"
+#include "game/core/pitch_names.h"
+#include "game/shell/modal_view.h"
+#include "platform/scene/image.h"
+#include "platform/scene/scroll_area.h"
+
+namespace kovalt {
+
+namespace {
+
+using screen_parts::AddBox;
+using screen_parts::AddCover;
+using screen_parts::AddText;
+
+constexpr Color kNight{0.043f, 0.086f, 0.188f, 1};
+constexpr Color kNavy{0.086f, 0.149f, 0.302f, 1};
+constexpr Color kField{0.118f, 0.420f, 0.227f, 1};
+constexpr Color kChalk{0.961f, 0.969f, 0.980f, 1};
+constexpr Color kGold{1.0f, 0.761f, 0.055f, 1};
+constexpr Color kHit{0.180f, 0.722f, 0.447f, 1};
+constexpr Color kStrike{0.898f, 0.224f, 0.231f, 1};
+constexpr Color kMuted{0.541f, 0.592f, 0.710f, 1};
+constexpr Color kDim{0, 0, 0, 0.6f};
+
+Text& Label(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
+            Color colour = kChalk, bool bold = false) {
+    auto& label = AddText(parent, std::move(name), std::move(text), size, position, box);
+    label.color = colour;
+    label.bold = bold;
+    return label;
+}
+
+// Gold with a night label: the one thing to do next.
+Button& PrimaryButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size) {
+    auto& box = AddBox(parent, std::move(name), position, size, kGold);
+    Label(box, "Label", std::move(text), 48, {0, 0}, size, kNight, true);
+    return box.AddComponent<Button>();
+}
+
+// Navy with a chalk label: the other ways on.
+Button& SecondaryButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size) {
+    auto& box = AddBox(parent, std::move(name), position, size, kNavy);
+    Label(box, "Label", std::move(text), 40, {0, 0}, size, kChalk, true);
+    return box.AddComponent<Button>();
+}
+
+// A prompt: the screen behind dims and takes no taps; the card sits in the middle.
+SceneObject& AddPrompt(SceneObject& parent, std::string name, Vec2 cardSize) {
+    auto& prompt = AddCover(parent, std::move(name), kDim);
+    prompt.AddComponent<Button>().SetInteractable(false);
+    AddBox(prompt, "Card", {0, 0}, cardSize, kNavy);
+    prompt.SetActive(false);
+    return prompt;
+}
+
+void BuildScoreboard(SceneObject& window, CareerView& view, CareerScene& career) {
+    auto& board = AddAnchored(window, "Scoreboard", {0.5f, 1}, {0, -330}, {984, 300});
+    auto& scoreboard = board.AddComponent<CareerScoreboard>();
+    scoreboard.leagueText = Label(board, "League", "", 96, {0, 60}, {984, 120}, kGold, true);
+    auto& hits = Label(board, "Hits", "", 48, {-246, -70}, {460, 80}, kChalk, true);
+    auto& strikes = Label(board, "Strikes", "", 48, {246, -70}, {460, 80}, kChalk, true);
+    scoreboard.hitDisplay = hits;
+    scoreboard.strikeDisplay = strikes;
+    view.scoreboard = scoreboard;
+    career.scoreboard = &scoreboard;
+}
+
+void AddSampleGroup(SceneObject& parent, const std::string& name, const std::vector<PitchKey>& pitches) {
+    auto& group = screen_parts::AddFullPanel(parent, name);
+    for (std::size_t i = 0; i < pitches.size(); ++i) {
+        const float x = i % 2 == 0 ? -252.0f : 252.0f;
+        const float y = 150.0f - 150.0f * static_cast<float>(i / 2);
+        auto& face = AddBox(group, EnumName(pitches[i]), {x, y}, {480, 120}, kChalk);
+        Label(face, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 0}, {460, 120}, kNight, true);
+    }
+}
+
+void BuildSetupPanel(SceneObject& panel, CareerView& view, CareerScene& career) {
+    auto& rules = AddBox(panel, "Rules", {0, 330}, {984, 200}, kNavy);
+    Label(rules, "Pitches", "7 PITCHES A LEVEL", 40, {0, 50}, {920, 60}, kChalk, true);
+    Label(rules, "Rule", "5 HITS TO PASS - 3 STRIKES AND YOU'RE OUT", 32, {0, -30}, {920, 60}, kChalk);
+
+    auto& samples = AddAnchored(panel, "Samples", {0.5f, 0.5f}, {0, -60}, {984, 460});
+    Label(samples, "Caption", "NAME THE PITCH WITH", 32, {0, 250}, {984, 50}, kMuted, true);
+    auto& manager = samples.AddComponent<PitchTypeManager>();
+    AddSampleGroup(samples, "Baseball", BaseballPitchOrder());
+    AddSampleGroup(samples, "Softball", SoftballPitchOrder());
+    manager.baseballButtons = samples.FindChild("Baseball");
+    manager.softballButtons = samples.FindChild("Softball");
+    view.sampleAnswerManager = manager;
+
+    auto& start = PrimaryButton(panel, "StartButton", "PLAY BALL", {0, -450}, {720, 160});
+    view.startButton = start;
+    career.startButton = &start;
+}
+
+void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, CareerScene& career) {
+    career.play = BuildSpawnerPlayArea(panel, window, view);
+
+    auto& lights = AddAnchored(panel, "StrikeLights", {0.5f, 1}, {0, -560}, {456, 120});
+    auto& tracker = lights.AddComponent<CareerTracker>();
+    for (int i = 0; i < 3; ++i) {
+        auto& light = AddBox(lights, "Strike" + std::to_string(i + 1), {-168.0f + 168.0f * static_cast<float>(i), 0},
+                             {120, 120}, CareerTracker::UNLIT);
+        career.strikeLights.push_back(light.GetComponent<Image>());
+    }
+    view.careerTracker = tracker;
+    career.tracker = &tracker;
+
+    auto& flash = AddAnchored(panel, "ResultModal", {0.5f, 0.5f}, {0, 180}, {720, 260});
+    auto& modal = flash.AddComponent<ResultModal>();
+    auto& hit = AddBox(flash, "Hit", {0, 0}, {720, 260}, kHit);
+    Label(hit, "Label", "\u2713 HIT!", 144, {0, 0}, {720, 260}, kNight, true);
+    auto& strike = AddBox(flash, "Strike", {0, 0}, {720, 260}, kStrike);
+    Label(strike, "Label", "\u2717 STRIKE!", 144, {0, 0}, {720, 260}, kChalk, true);
+    hit.SetActive(false);
+    strike.SetActive(false);
+    modal.correctImage = hit;
+    modal.strikeImage = strike;
+    view.resultModal = modal;
+    career.resultModal = &modal;
+}
+
+void BuildResultPanel(SceneObject& panel, CareerScene& career) {
+    AddCover(panel, "Cover", kNight);
+    auto& card = AddBox(panel, "Card", {0, 300}, {984, 560}, kNavy);
+    auto& result = panel.AddComponent<CareerResult>();
+    result.resultText = Label(card, "ResultText", "", 96, {0, 150}, {920, 200}, kGold, true);
+    auto& next = PrimaryButton(card, "ContinueButton", "CONTINUE", {0, -140}, {720, 160});
+    auto& over = PrimaryButton(card, "StartOverButton", "START OVER", {0, -140}, {720, 160});
+    result.continueButton = next;
+    result.startOverButton = over;
+
+    auto& rewards = AddBox(panel, "Rewards", {0, -330}, {984, 560}, kNavy);
+    Label(rewards, "Title", "THIS RUN", 40, {0, 220}, {920, 60}, kMuted, true);
+    result.seedRewardText = Label(rewards, "Seeds", "", 72, {0, 130}, {920, 110}, kGold, true);
+    auto& doubleSeeds = PrimaryButton(rewards, "DoubleSeedsButton", "WATCH AN AD: DOUBLE SEEDS", {0, 0}, {880, 140});
+    auto& secondChance =
+        SecondaryButton(rewards, "SecondChanceButton", "WATCH AN AD: SECOND CHANCE", {0, -160}, {880, 140});
+    auto& close = SecondaryButton(rewards, "CloseButton", "NO THANKS", {0, -290}, {400, 120});
+    rewards.SetActive(false);
+    result.rewardsView = rewards;
+    result.secondChanceButton = secondChance;
+    result.closeModalButton = close;
+    career.result = &result;
+    career.doubleSeedsButton = &doubleSeeds;
+}
+
+void BuildSuperPowers(SceneObject& window, CareerView& view, CareerScene& career) {
+    auto& prompt = AddPrompt(window, "SuperPowers", {984, 1400});
+    auto& card = *prompt.FindChild("Card");
+    Label(card, "Title", "SUPER POWERS", 96, {0, 600}, {920, 120}, kGold, true);
+    auto& content = AddAnchored(card, "Content", {0.5f, 0.5f}, {0, 40}, {920, 900});
+    content.AddComponent<ScrollArea>();
+    auto& manager = prompt.AddComponent<SuperPowerManager>();
+    manager.contentRoot = content;
+    manager.spawner = view;
+    const std::pair<Power, const char*> rows[] = {{Power::Agent, "AGENT"},
+                                                  {Power::Balk, "BALK"},
+                                                  {Power::TopProspect, "TOP PROSPECT"},
+                                                  {Power::Scouted, "SCOUTED"},
+                                                  {Power::TwentyTen, "20/10 VISION"}};
+    float y = 360;
+    for (const auto& [power, name] : rows) {
+        auto& row = AddBox(content, EnumName(power), {0, y}, {920, 160}, kNight);
+        row.AddComponent<Button>();
+        auto& button = row.AddComponent<SuperPowerButton>();
+        button.SuperPower = power;
+        auto& label = Label(row, "Name", name, 48, {-140, 0}, {600, 120}, kChalk, true);
+        label.align = TextAlign::Left;
+        button.powerCount = Label(row, "Count", "0", 72, {360, 0}, {160, 120}, kGold, true);
+        auto& mark = AddBox(row, "Selected", {-430, 0}, {24, 140}, kGold);
+        mark.SetActive(false);
+        button.selectedImage = mark;
+        career.powerButtons[power] = &button;
+        y -= 180;
+    }
+    auto& activate = PrimaryButton(card, "ActivateButton", "ACTIVATE", {-220, -580}, {400, 150});
+    auto& close = SecondaryButton(card, "CloseButton", "CLOSE", {220, -580}, {400, 150});
+    manager.activatePowerButton = activate;
+    manager.closeButton = close;
+    view.superPowerManager = manager;
+    career.powers = &manager;
+}
+
+void BuildQuitDialogue(SceneObject& window, CareerView& view, CareerScene& career) {
+    auto& prompt = AddPrompt(window, "QuitDialogue", {900, 620});
+    auto& card = *prompt.FindChild("Card");
+    Label(card, "Title", "QUIT THIS LEVEL?", 96, {0, 180}, {840, 120}, kChalk, true);
+    Label(card, "Body", "Quitting counts as a strikeout.", 36, {0, 60}, {840, 80}, kMuted);
+    auto& resume = SecondaryButton(card, "ResumeButton", "KEEP PLAYING", {-200, -160}, {380, 150});
+    auto& quit = PrimaryButton(card, "QuitButton", "QUIT", {200, -160}, {380, 150});
+    view.quitDialogue = prompt;
+    view.resumeButton = resume;
+    view.quitButton = quit;
+    career.quitDialogue = &prompt;
+    career.resumeButton = &resume;
+    career.quitButton = &quit;
+}
+
+void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& career) {
+    auto& prompt = AddPrompt(window, "InstructionsModal", {984, 1100});
+    auto& card = *prompt.FindChild("Card");
+    Label(card, "Title", "HOW THE CAREER WORKS", 72, {0, 440}, {920, 110}, kGold, true);
+    const char* lines[] = {"Five levels, from Little League to the top.",
+                           "Each level throws seven pitches.",
+                           "Name five right to move up a level.",
+                           "Three strikes and you start over.",
+                           "The top level never ends: keep your streak going."};
+    float y = 280;
+    for (const char* line : lines) {
+        Label(card, "Line", line, 36, {0, y}, {920, 70});
+        y -= 100;
+    }
+    auto& picture = AddAnchored(card, "Picture", {0.5f, 0.5f}, {0, -280}, {200, 200});
+    auto& image = picture.AddComponent<Image>();
+    image.preserveAspect = true;
+    view.instructionImage = image;
+    auto& close = PrimaryButton(prompt, "ClearModalButton", "GOT IT", {0, -450}, {600, 150});
+    close.Owner().SetActive(false);
+    view.instructionsModal = prompt;
+    view.clearModalButton = close;
+    career.instructionsModal = &prompt;
+    career.clearModalButton = &close;
+}
+
+}  // namespace
+
+CareerScene BuildCareerScene(ShellScene& shell) {
+    CareerScene career;
+    auto& window = AddFullPanel(*shell.modeView, "Career");
+    window.AddComponent<Image>().color = kField;
+    auto& art = window.AddComponent<screen_parts::SceneArt>();
+    auto& view = window.AddComponent<CareerView>();
+    career.window = &window;
+    career.view = &view;
+
+    auto& background = AddFullPanel(window, "Background");
+    auto& backgroundImage = background.AddComponent<Image>();
+    backgroundImage.color = {1, 1, 1, 1};
+    view.backgroundImage = backgroundImage;
+    view.mainBackground = art.Tile("CareerField", kField);
+    for (SpriteHandle* picture : {&view.baseballInstructionSprite, &view.softballInstructionSprite})
+        *picture = art.Tile("CareerBall", kChalk);
+
+    Label(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
+          {600, 120}, kChalk, true);
+    BuildScoreboard(window, view, career);
+
+    auto& setup = AddFullPanel(window, "SetupPanel");
+    auto& play = AddFullPanel(window, "PlayPanel");
+    auto& result = AddFullPanel(window, "ResultPanel");
+    BuildSetupPanel(setup, view, career);
+    BuildPlayPanel(play, window, view, career);
+    BuildResultPanel(result, career);
+    for (auto* panel : {&setup, &play, &result}) panel->SetActive(false);
+    view.setupPanel = setup;
+    view.playPanel = play;
+    view.resultPanel = result;
+    career.setupPanel = &setup;
+    career.playPanel = &play;
+    career.resultPanel = &result;
+
+    auto& powers = SecondaryButton(window, "SuperPowerButton", "SUPER POWERS", {0, -650}, {720, 140});
+    view.superPowerButton = powers.Owner();
+    career.superPowerButton = &powers;
+
+    auto& back = SecondaryButton(AddAnchored(window, "Back", {0, 1}, {168, -108}, {240, 120}), "BackButton",
+                                 "\u2190 BACK", {0, 0}, {240, 120});
+    view.backButton = back;
+    career.backButton = &back;
+
+    BuildSuperPowers(window, view, career);
+    BuildQuitDialogue(window, view, career);
+    BuildInstructions(window, view, career);
+
+    if (shell.controller) {
+        view.progressDisplay = shell.controller->progressDisplay;
+        view.modalView = dynamic_cast<ModalView*>(shell.controller->ModalView.Get());
+    }
+    window.SetActive(false);
+    return career;
+}
+
+}  // namespace kovalt
