@@ -14,56 +14,42 @@ namespace kovalt {
 namespace {
 
 using screen_parts::AddBox;
+using screen_parts::AddButton;
+using screen_parts::AddCard;
 using screen_parts::AddCover;
+using screen_parts::AddLabel;
 using screen_parts::AddText;
+using screen_parts::AddTitle;
+using screen_parts::ButtonLook;
 
-constexpr Color kNight{0.043f, 0.086f, 0.188f, 1};
-constexpr Color kNavy{0.086f, 0.149f, 0.302f, 1};
-constexpr Color kField{0.118f, 0.420f, 0.227f, 1};
-constexpr Color kChalk{0.961f, 0.969f, 0.980f, 1};
-constexpr Color kGold{1.0f, 0.761f, 0.055f, 1};
-constexpr Color kHit{0.180f, 0.722f, 0.447f, 1};
-constexpr Color kStrike{0.898f, 0.224f, 0.231f, 1};
-constexpr Color kMuted{0.541f, 0.592f, 0.710f, 1};
-constexpr Color kDim{0, 0, 0, 0.6f};
+Text& Title(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
+            Color colour = house::CHALK) {
+    auto& title = AddTitle(parent, std::move(name), std::move(text), position, box, size);
+    title.color = colour;
+    return title;
+}
 
 Text& Label(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-            Color colour = kChalk, bool bold = false) {
-    auto& label = AddText(parent, std::move(name), std::move(text), size, position, box);
+            Color colour = house::CHALK) {
+    auto& label = AddLabel(parent, std::move(name), std::move(text), position, box, size);
     label.color = colour;
-    label.bold = bold;
     return label;
 }
 
-// Gold with a night label: the one thing to do next.
 Button& PrimaryButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size) {
-    auto& box = AddBox(parent, std::move(name), position, size, kGold);
-    Label(box, "Label", std::move(text), 48, {0, 0}, size, kNight, true);
-    return box.AddComponent<Button>();
+    return AddButton(parent, std::move(name), std::move(text), position, size, ButtonLook::Primary);
 }
 
-// Navy with a chalk label: the other ways on.
 Button& SecondaryButton(SceneObject& parent, std::string name, std::string text, Vec2 position, Vec2 size) {
-    auto& box = AddBox(parent, std::move(name), position, size, kNavy);
-    Label(box, "Label", std::move(text), 40, {0, 0}, size, kChalk, true);
-    return box.AddComponent<Button>();
-}
-
-// A prompt: the screen behind dims and takes no taps; the card sits in the middle.
-SceneObject& AddPrompt(SceneObject& parent, std::string name, Vec2 cardSize) {
-    auto& prompt = AddCover(parent, std::move(name), kDim);
-    prompt.AddComponent<Button>().SetInteractable(false);
-    AddBox(prompt, "Card", {0, 0}, cardSize, kNavy);
-    prompt.SetActive(false);
-    return prompt;
+    return AddButton(parent, std::move(name), std::move(text), position, size, ButtonLook::Secondary);
 }
 
 void BuildScoreboard(SceneObject& window, CareerView& view, CareerScene& career) {
     auto& board = AddAnchored(window, "Scoreboard", {0.5f, 1}, {0, -330}, {984, 300});
     auto& scoreboard = board.AddComponent<CareerScoreboard>();
-    scoreboard.leagueText = Label(board, "League", "", 96, {0, 60}, {984, 120}, kGold, true);
-    auto& hits = Label(board, "Hits", "", 48, {-246, -70}, {460, 80}, kChalk, true);
-    auto& strikes = Label(board, "Strikes", "", 48, {246, -70}, {460, 80}, kChalk, true);
+    scoreboard.leagueText = Title(board, "League", "", 96, {0, 60}, {984, 120}, house::GOLD);
+    auto& hits = Label(board, "Hits", "", 48, {-246, -70}, {460, 80}, house::CHALK);
+    auto& strikes = Label(board, "Strikes", "", 48, {246, -70}, {460, 80}, house::CHALK);
     scoreboard.hitDisplay = hits;
     scoreboard.strikeDisplay = strikes;
     view.scoreboard = scoreboard;
@@ -75,18 +61,18 @@ void AddSampleGroup(SceneObject& parent, const std::string& name, const std::vec
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const float x = i % 2 == 0 ? -252.0f : 252.0f;
         const float y = 150.0f - 150.0f * static_cast<float>(i / 2);
-        auto& face = AddBox(group, EnumName(pitches[i]), {x, y}, {480, 120}, kChalk);
-        Label(face, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 0}, {460, 120}, kNight, true);
+        auto& face = AddBox(group, EnumName(pitches[i]), {x, y}, {480, 120}, house::CHALK);
+        Label(face, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 0}, {460, 120}, house::NIGHT);
     }
 }
 
 void BuildSetupPanel(SceneObject& panel, CareerView& view, CareerScene& career) {
-    auto& rules = AddBox(panel, "Rules", {0, 330}, {984, 200}, kNavy);
-    Label(rules, "Pitches", "7 PITCHES A LEVEL", 40, {0, 50}, {920, 60}, kChalk, true);
-    Label(rules, "Rule", "5 HITS TO PASS - 3 STRIKES AND YOU'RE OUT", 32, {0, -30}, {920, 60}, kChalk);
+    auto& rules = AddCard(panel, "Rules", {0, 330}, {984, 200});
+    Label(rules, "Pitches", "7 PITCHES A LEVEL", 40, {0, 50}, {920, 60}, house::CHALK);
+    AddText(rules, "Rule", "5 hits pass the level, 3 strikes and you're out", 32, {0, -30}, {920, 60});
 
     auto& samples = AddAnchored(panel, "Samples", {0.5f, 0.5f}, {0, -60}, {984, 460});
-    Label(samples, "Caption", "NAME THE PITCH WITH", 32, {0, 250}, {984, 50}, kMuted, true);
+    Label(samples, "Caption", "NAME THE PITCH WITH", 32, {0, 250}, {984, 50}, house::MUTED);
     auto& manager = samples.AddComponent<PitchTypeManager>();
     AddSampleGroup(samples, "Baseball", BaseballPitchOrder());
     AddSampleGroup(samples, "Softball", SoftballPitchOrder());
@@ -114,10 +100,10 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
 
     auto& flash = AddAnchored(panel, "ResultModal", {0.5f, 0.5f}, {0, 180}, {720, 260});
     auto& modal = flash.AddComponent<ResultModal>();
-    auto& hit = AddBox(flash, "Hit", {0, 0}, {720, 260}, kHit);
-    Label(hit, "Label", "\u2713 HIT!", 144, {0, 0}, {720, 260}, kNight, true);
-    auto& strike = AddBox(flash, "Strike", {0, 0}, {720, 260}, kStrike);
-    Label(strike, "Label", "\u2717 STRIKE!", 144, {0, 0}, {720, 260}, kChalk, true);
+    auto& hit = AddBox(flash, "Hit", {0, 0}, {720, 260}, house::HIT);
+    Title(hit, "Label", "\u2713 HIT!", 144, {0, 0}, {720, 260}, house::NIGHT);
+    auto& strike = AddBox(flash, "Strike", {0, 0}, {720, 260}, house::STRIKE);
+    Title(strike, "Label", "\u2717 STRIKE!", 144, {0, 0}, {720, 260}, house::CHALK);
     hit.SetActive(false);
     strike.SetActive(false);
     modal.correctImage = hit;
@@ -127,18 +113,18 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
 }
 
 void BuildResultPanel(SceneObject& panel, CareerScene& career) {
-    AddCover(panel, "Cover", kNight);
-    auto& card = AddBox(panel, "Card", {0, 300}, {984, 560}, kNavy);
+    AddCover(panel, "Cover", house::NIGHT);
+    auto& card = AddCard(panel, "Card", {0, 300}, {984, 560});
     auto& result = panel.AddComponent<CareerResult>();
-    result.resultText = Label(card, "ResultText", "", 96, {0, 150}, {920, 200}, kGold, true);
+    result.resultText = Title(card, "ResultText", "", 96, {0, 150}, {920, 200}, house::GOLD);
     auto& next = PrimaryButton(card, "ContinueButton", "CONTINUE", {0, -140}, {720, 160});
     auto& over = PrimaryButton(card, "StartOverButton", "START OVER", {0, -140}, {720, 160});
     result.continueButton = next;
     result.startOverButton = over;
 
-    auto& rewards = AddBox(panel, "Rewards", {0, -330}, {984, 560}, kNavy);
-    Label(rewards, "Title", "THIS RUN", 40, {0, 220}, {920, 60}, kMuted, true);
-    result.seedRewardText = Label(rewards, "Seeds", "", 72, {0, 130}, {920, 110}, kGold, true);
+    auto& rewards = AddCard(panel, "Rewards", {0, -330}, {984, 560});
+    Label(rewards, "Title", "THIS RUN", 40, {0, 220}, {920, 60}, house::MUTED);
+    result.seedRewardText = Title(rewards, "Seeds", "", 72, {0, 130}, {920, 110}, house::GOLD);
     auto& doubleSeeds = PrimaryButton(rewards, "DoubleSeedsButton", "WATCH AN AD: DOUBLE SEEDS", {0, 0}, {880, 140});
     auto& secondChance =
         SecondaryButton(rewards, "SecondChanceButton", "WATCH AN AD: SECOND CHANCE", {0, -160}, {880, 140});
@@ -152,12 +138,12 @@ void BuildResultPanel(SceneObject& panel, CareerScene& career) {
 }
 
 void BuildSuperPowers(SceneObject& window, CareerView& view, CareerScene& career) {
-    auto& prompt = AddPrompt(window, "SuperPowers", {984, 1400});
-    auto& card = *prompt.FindChild("Card");
-    Label(card, "Title", "SUPER POWERS", 96, {0, 600}, {920, 120}, kGold, true);
+    auto prompt = screen_parts::AddPrompt(window, "SuperPowers", {984, 1400}, "SUPER POWERS",
+                                          screen_parts::Skippable::Yes);
+    auto& card = *prompt.card;
     auto& content = AddAnchored(card, "Content", {0.5f, 0.5f}, {0, 40}, {920, 900});
     content.AddComponent<ScrollArea>();
-    auto& manager = prompt.AddComponent<SuperPowerManager>();
+    auto& manager = prompt.cover->AddComponent<SuperPowerManager>();
     manager.contentRoot = content;
     manager.spawner = view;
     const std::pair<Power, const char*> rows[] = {{Power::Agent, "AGENT"},
@@ -167,46 +153,43 @@ void BuildSuperPowers(SceneObject& window, CareerView& view, CareerScene& career
                                                   {Power::TwentyTen, "20/10 VISION"}};
     float y = 360;
     for (const auto& [power, name] : rows) {
-        auto& row = AddBox(content, EnumName(power), {0, y}, {920, 160}, kNight);
+        auto& row = AddBox(content, EnumName(power), {0, y}, {920, 160}, house::NIGHT);
         row.AddComponent<Button>();
         auto& button = row.AddComponent<SuperPowerButton>();
         button.SuperPower = power;
-        auto& label = Label(row, "Name", name, 48, {-140, 0}, {600, 120}, kChalk, true);
+        auto& label = Label(row, "Name", name, 48, {-140, 0}, {600, 120}, house::CHALK);
         label.align = TextAlign::Left;
-        button.powerCount = Label(row, "Count", "0", 72, {360, 0}, {160, 120}, kGold, true);
-        auto& mark = AddBox(row, "Selected", {-430, 0}, {24, 140}, kGold);
+        button.powerCount = Title(row, "Count", "0", 72, {360, 0}, {160, 120}, house::GOLD);
+        auto& mark = AddBox(row, "Selected", {-430, 0}, {24, 140}, house::GOLD);
         mark.SetActive(false);
         button.selectedImage = mark;
         career.powerButtons[power] = &button;
         y -= 180;
     }
-    auto& activate = PrimaryButton(card, "ActivateButton", "ACTIVATE", {-220, -580}, {400, 150});
-    auto& close = SecondaryButton(card, "CloseButton", "CLOSE", {220, -580}, {400, 150});
+    auto& activate = PrimaryButton(card, "ActivateButton", "ACTIVATE", {0, -580}, {600, 150});
     manager.activatePowerButton = activate;
-    manager.closeButton = close;
+    manager.closeButton = prompt.close;
     view.superPowerManager = manager;
     career.powers = &manager;
 }
 
 void BuildQuitDialogue(SceneObject& window, CareerView& view, CareerScene& career) {
-    auto& prompt = AddPrompt(window, "QuitDialogue", {900, 620});
-    auto& card = *prompt.FindChild("Card");
-    Label(card, "Title", "QUIT THIS LEVEL?", 96, {0, 180}, {840, 120}, kChalk, true);
-    Label(card, "Body", "Quitting counts as a strikeout.", 36, {0, 60}, {840, 80}, kMuted);
+    auto prompt = screen_parts::AddPrompt(window, "QuitDialogue", {900, 620}, "QUIT THIS LEVEL?");
+    auto& card = *prompt.card;
+    AddText(card, "Body", "Quitting counts as a strikeout.", 36, {0, 40}, {840, 80});
     auto& resume = SecondaryButton(card, "ResumeButton", "KEEP PLAYING", {-200, -160}, {380, 150});
     auto& quit = PrimaryButton(card, "QuitButton", "QUIT", {200, -160}, {380, 150});
-    view.quitDialogue = prompt;
+    view.quitDialogue = *prompt.cover;
     view.resumeButton = resume;
     view.quitButton = quit;
-    career.quitDialogue = &prompt;
+    career.quitDialogue = prompt.cover;
     career.resumeButton = &resume;
     career.quitButton = &quit;
 }
 
 void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& career) {
-    auto& prompt = AddPrompt(window, "InstructionsModal", {984, 1100});
-    auto& card = *prompt.FindChild("Card");
-    Label(card, "Title", "HOW THE CAREER WORKS", 72, {0, 440}, {920, 110}, kGold, true);
+    auto prompt = screen_parts::AddPrompt(window, "InstructionsModal", {984, 1100}, "HOW THE CAREER WORKS");
+    auto& card = *prompt.card;
     const char* lines[] = {"Five levels, from Little League to the top.",
                            "Each level throws seven pitches.",
                            "Name five right to move up a level.",
@@ -214,18 +197,18 @@ void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& caree
                            "The top level never ends: keep your streak going."};
     float y = 280;
     for (const char* line : lines) {
-        Label(card, "Line", line, 36, {0, y}, {920, 70});
+        AddText(card, "Line", line, 36, {0, y}, {920, 70});
         y -= 100;
     }
     auto& picture = AddAnchored(card, "Picture", {0.5f, 0.5f}, {0, -280}, {200, 200});
     auto& image = picture.AddComponent<Image>();
     image.preserveAspect = true;
     view.instructionImage = image;
-    auto& close = PrimaryButton(prompt, "ClearModalButton", "GOT IT", {0, -450}, {600, 150});
+    auto& close = PrimaryButton(window, "ClearModalButton", "GOT IT", {0, -450}, {600, 150});
     close.Owner().SetActive(false);
-    view.instructionsModal = prompt;
+    view.instructionsModal = *prompt.cover;
     view.clearModalButton = close;
-    career.instructionsModal = &prompt;
+    career.instructionsModal = prompt.cover;
     career.clearModalButton = &close;
 }
 
@@ -234,7 +217,7 @@ void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& caree
 CareerScene BuildCareerScene(ShellScene& shell) {
     CareerScene career;
     auto& window = AddFullPanel(*shell.modeView, "Career");
-    window.AddComponent<Image>().color = kField;
+    window.AddComponent<Image>().color = house::FIELD;
     auto& art = window.AddComponent<screen_parts::SceneArt>();
     auto& view = window.AddComponent<CareerView>();
     career.window = &window;
@@ -244,12 +227,12 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     auto& backgroundImage = background.AddComponent<Image>();
     backgroundImage.color = {1, 1, 1, 1};
     view.backgroundImage = backgroundImage;
-    view.mainBackground = art.Tile("CareerField", kField);
+    view.mainBackground = art.Tile("CareerField", house::FIELD);
     for (SpriteHandle* picture : {&view.baseballInstructionSprite, &view.softballInstructionSprite})
-        *picture = art.Tile("CareerBall", kChalk);
+        *picture = art.Tile("CareerBall", house::CHALK);
 
-    Label(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
-          {600, 120}, kChalk, true);
+    Title(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
+          {480, 120});
     BuildScoreboard(window, view, career);
 
     auto& setup = AddFullPanel(window, "SetupPanel");
@@ -270,8 +253,7 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     view.superPowerButton = powers.Owner();
     career.superPowerButton = &powers;
 
-    auto& back = SecondaryButton(AddAnchored(window, "Back", {0, 1}, {168, -108}, {240, 120}), "BackButton",
-                                 "\u2190 BACK", {0, 0}, {240, 120});
+    auto& back = screen_parts::AddBackButton(window, "BackButton");
     view.backButton = back;
     career.backButton = &back;
 
