@@ -13,7 +13,6 @@
 #include "game/webservice/db_helper.h"
 #include "game/webservice/player_profile.h"
 #include "game/webservice/settings_keys.h"
-#include "platform/assets/package_error.h"
 #include "platform/base/errors.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -115,13 +114,8 @@ void CareerView::ShowFirstVisitInstructions(BallType type) {
 }
 
 void CareerView::OpenCareerPictures() {
-    try {
-        UI::LoadCareerBundle();
-        careerPicturesOpen_ = true;
-    } catch (const PackageError& e) {
-        log::Warning("Career pictures unavailable: {}", e.what());
-        careerPicturesOpen_ = false;
-    }
+    // Without the package the career plays on its plain field (logged by the shelf).
+    careerPicturesOpen_ = UI::LoadCareerBundle();
 }
 
 void CareerView::CloseCareerPictures() {

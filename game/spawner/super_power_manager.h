@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/vocabulary.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/spawner/super_power_button.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"

@@ -5,7 +5,7 @@
 
 #include "game/spawner/career_result.h"
 #include "game/spawner/career_view.h"
-#include "game/spawner/control_bindings.h"
+#include "platform/scene/control_bindings.h"
 #include "game/store/battle_fee_waiver.h"
 #include "platform/ads/ad_service.h"
 #include "platform/routine/routine.h"
