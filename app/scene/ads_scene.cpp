@@ -34,7 +34,8 @@ HouseAdService& BuildHouseAds(ShellScene& shell, HouseAdService::Mode mode) {
                                    screen_parts::ButtonLook::Secondary);
     service.card = *prompt.cover;
 
-    auto& banner = AddAnchored(layer, "Banner", {0.5f, 0}, {0, kBannerHeight / 2}, {1080, kBannerHeight});
+    auto& banner = AddAnchored(layer, "Banner", {0.5f, 0}, {0, 0}, {1080, kBannerHeight});
+    banner.rect.pivot = {0.5f, 0};
     banner.AddComponent<Image>().color = house::NIGHT;
     service.bannerText = AddLabel(banner, "Text", "", {0, 0}, {1000, kBannerHeight}, house::LABEL_M);
     service.bannerText->color = house::GOLD;

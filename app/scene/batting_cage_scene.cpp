@@ -199,19 +199,13 @@ BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     view.baseballSprite = art.Picture("banner-battingcage-bb");
     view.softballSprite = art.Picture("banner-battingcage-sb");
 
-    auto& setup = AddFullPanel(window, "SetupPanel");
-    auto& play = AddFullPanel(window, "PlayPanel");
-    auto& result = AddFullPanel(window, "ResultPanel");
-    BuildSetupPanel(setup, view, cage);
-    BuildPlayPanel(play, window, view, cage, art);
-    BuildResultPanel(result, view, cage);
-    for (auto* panel : {&setup, &play, &result}) panel->SetActive(false);
-    view.setupPanel = setup;
-    view.playPanel = play;
-    view.resultPanel = result;
-    cage.setupPanel = &setup;
-    cage.playPanel = &play;
-    cage.resultPanel = &result;
+    const SpawnerPanels panels = AddSpawnerPanels(window, view);
+    BuildSetupPanel(*panels.setup, view, cage);
+    BuildPlayPanel(*panels.play, window, view, cage, art);
+    BuildResultPanel(*panels.result, view, cage);
+    cage.setupPanel = panels.setup;
+    cage.playPanel = panels.play;
+    cage.resultPanel = panels.result;
 
     auto& back = AddBackButton(window, "BackButton");
     view.backButton = back;

@@ -45,11 +45,11 @@ Button& SecondaryButton(SceneObject& parent, std::string name, std::string text,
 }
 
 void BuildScoreboard(SceneObject& window, CareerView& view, CareerScene& career) {
-    auto& board = AddAnchored(window, "Scoreboard", {0.5f, 1}, {0, -330}, {984, 300});
+    auto& board = AddAnchored(window, "Scoreboard", {0.5f, 1}, {0, -280}, {984, 200});
     auto& scoreboard = board.AddComponent<CareerScoreboard>();
-    scoreboard.leagueText = Title(board, "League", "", 96, {0, 60}, {984, 120}, house::GOLD);
-    auto& hits = Label(board, "Hits", "", 48, {-246, -70}, {460, 80}, house::CHALK);
-    auto& strikes = Label(board, "Strikes", "", 48, {246, -70}, {460, 80}, house::CHALK);
+    scoreboard.leagueText = Title(board, "League", "", 96, {0, 50}, {984, 110}, house::GOLD);
+    auto& hits = Label(board, "Hits", "", 48, {-246, -50}, {460, 70}, house::CHALK);
+    auto& strikes = Label(board, "Strikes", "", 48, {246, -50}, {460, 70}, house::CHALK);
     scoreboard.hitDisplay = hits;
     scoreboard.strikeDisplay = strikes;
     view.scoreboard = scoreboard;
@@ -61,8 +61,9 @@ void AddSampleGroup(SceneObject& parent, const std::string& name, const std::vec
     for (std::size_t i = 0; i < pitches.size(); ++i) {
         const float x = i % 2 == 0 ? -252.0f : 252.0f;
         const float y = 150.0f - 150.0f * static_cast<float>(i / 2);
-        auto& face = AddBox(group, EnumName(pitches[i]), {x, y}, {480, 120}, house::CHALK);
-        Label(face, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 0}, {460, 120}, house::NIGHT);
+        // Samples, not controls: navy cards, so nobody takes them for buttons.
+        auto& face = AddCard(group, EnumName(pitches[i]), {x, y}, {480, 120});
+        Label(face, "Label", PitchKeyToAnswerString(pitches[i]), 40, {0, 0}, {460, 120}, house::CHALK);
     }
 }
 
@@ -88,11 +89,12 @@ void BuildSetupPanel(SceneObject& panel, CareerView& view, CareerScene& career) 
 void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, CareerScene& career) {
     career.play = BuildSpawnerPlayArea(panel, window, view);
 
-    auto& lights = AddAnchored(panel, "StrikeLights", {0.5f, 1}, {0, -560}, {456, 120});
+    // Above the ball's path: the full-size ball reaches 480 px below the top.
+    auto& lights = AddAnchored(panel, "StrikeLights", {0.5f, 1}, {0, -420}, {416, 96});
     auto& tracker = lights.AddComponent<CareerTracker>();
     for (int i = 0; i < 3; ++i) {
-        auto& light = AddBox(lights, "Strike" + std::to_string(i + 1), {-168.0f + 168.0f * static_cast<float>(i), 0},
-                             {120, 120}, CareerTracker::UNLIT);
+        auto& light = AddBox(lights, "Strike" + std::to_string(i + 1), {-160.0f + 160.0f * static_cast<float>(i), 0},
+                             {96, 96}, CareerTracker::UNLIT);
         career.strikeLights.push_back(light.GetComponent<Image>());
     }
     view.careerTracker = tracker;
@@ -200,10 +202,6 @@ void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& caree
         AddText(card, "Line", line, 36, {0, y}, {920, 70});
         y -= 100;
     }
-    auto& picture = AddAnchored(card, "Picture", {0.5f, 0.5f}, {0, -280}, {200, 200});
-    auto& image = picture.AddComponent<Image>();
-    image.preserveAspect = true;
-    view.instructionImage = image;
     auto& close = PrimaryButton(window, "ClearModalButton", "GOT IT", {0, -450}, {600, 150});
     close.Owner().SetActive(false);
     view.instructionsModal = *prompt.cover;
@@ -228,26 +226,18 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     backgroundImage.color = {1, 1, 1, 1};
     view.backgroundImage = backgroundImage;
     view.mainBackground = art.Tile("CareerField", house::FIELD);
-    for (SpriteHandle* picture : {&view.baseballInstructionSprite, &view.softballInstructionSprite})
-        *picture = art.Tile("CareerBall", house::CHALK);
 
     Title(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
           {480, 120});
     BuildScoreboard(window, view, career);
 
-    auto& setup = AddFullPanel(window, "SetupPanel");
-    auto& play = AddFullPanel(window, "PlayPanel");
-    auto& result = AddFullPanel(window, "ResultPanel");
-    BuildSetupPanel(setup, view, career);
-    BuildPlayPanel(play, window, view, career);
-    BuildResultPanel(result, career);
-    for (auto* panel : {&setup, &play, &result}) panel->SetActive(false);
-    view.setupPanel = setup;
-    view.playPanel = play;
-    view.resultPanel = result;
-    career.setupPanel = &setup;
-    career.playPanel = &play;
-    career.resultPanel = &result;
+    const SpawnerPanels panels = AddSpawnerPanels(window, view);
+    BuildSetupPanel(*panels.setup, view, career);
+    BuildPlayPanel(*panels.play, window, view, career);
+    BuildResultPanel(*panels.result, career);
+    career.setupPanel = panels.setup;
+    career.playPanel = panels.play;
+    career.resultPanel = panels.result;
 
     auto& powers = SecondaryButton(window, "SuperPowerButton", "SUPER POWERS", {0, -650}, {720, 140});
     view.superPowerButton = powers.Owner();

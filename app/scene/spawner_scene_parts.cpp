@@ -14,7 +14,9 @@ namespace {
 // Two columns of three answers inside the margins, 24 px apart.
 constexpr Vec2 kAnswerSize{(1080 - 2 * house::MARGIN - 24) / 2, 168};
 constexpr float kAnswerColumnOffset = kAnswerSize.x / 2 + 12;
-constexpr float kAnswerBottomRow = house::MARGIN + kAnswerSize.y / 2;
+// The bottom row stands clear of the modes' banner strip (112 px).
+constexpr float kBannerStrip = 112;
+constexpr float kAnswerBottomRow = kBannerStrip + house::GAP + kAnswerSize.y / 2;
 constexpr float kAnswerRowStep = kAnswerSize.y + 24;
 // The ball is drawn 600 pixels wide at the end of its flight.
 constexpr float kBallFullSize = 600;
@@ -65,6 +67,18 @@ const std::vector<PitchKey>& SoftballPitchOrder() {
     static const std::vector<PitchKey> order{PitchKey::SB4Seam,     PitchKey::SBDropball,  PitchKey::SBChangeup,
                                              PitchKey::SBCurveball, PitchKey::SBScrewball, PitchKey::SBRiseball};
     return order;
+}
+
+SpawnerPanels AddSpawnerPanels(SceneObject& window, SpawnerView& spawner) {
+    SpawnerPanels panels;
+    panels.setup = &screen_parts::AddFullPanel(window, "SetupPanel");
+    panels.play = &screen_parts::AddFullPanel(window, "PlayPanel");
+    panels.result = &screen_parts::AddFullPanel(window, "ResultPanel");
+    for (auto* panel : {panels.setup, panels.play, panels.result}) panel->SetActive(false);
+    spawner.setupPanel = *panels.setup;
+    spawner.playPanel = *panels.play;
+    spawner.resultPanel = *panels.result;
+    return panels;
 }
 
 SpawnerPlayArea BuildSpawnerPlayArea(SceneObject& playPanel, SceneObject& templateParent, SpawnerView& spawner,

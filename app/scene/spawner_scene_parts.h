@@ -31,6 +31,16 @@ struct SpawnerPlayArea {
     std::map<PitchKey, AnswerButton*> answerButtons;
 };
 
+struct SpawnerPanels {
+    SceneObject* setup = nullptr;
+    SceneObject* play = nullptr;
+    SceneObject* result = nullptr;
+};
+
+// The three sub-screens of a spawner mode under its window, hidden until the
+// mode shows one, and the spawner's fields pointed at them.
+SpawnerPanels AddSpawnerPanels(SceneObject& window, SpawnerView& spawner);
+
 // Builds the play area under a panel and points the spawner's fields at it.
 // With the screens' art the answers wear their faces (plain, right with a
 // tick, wrong with a cross) and a hit or strike is stamped over the ball.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/core/active_ball_type.h"
 #include "game/core/audio_umpire.h"
 #include "game/core/enum_names.h"
 #include "game/core/ui.h"
@@ -21,11 +22,6 @@
 namespace kovalt {
 
 namespace {
-
-BallType PlayersBallType() {
-    auto profile = PlayerProfile::Instance();
-    return profile ? profile->ActiveGameType : BallType::Unassigned;
-}
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
@@ -71,7 +67,7 @@ void CareerView::OnActivate() {
     }));
     if (auto* background = backgroundImage.Get()) background->SetSprite(mainBackground);
 
-    const BallType type = PlayersBallType();
+    const BallType type = ActiveBallType();
     if (type == BallType::Baseball || type == BallType::Softball) {
         ShowFirstVisitInstructions(type);
         const bool baseball = type == BallType::Baseball;
@@ -397,7 +393,7 @@ void CareerView::ActivateSuperPower(Power power) {
 }
 
 void CareerView::RemoveScoutedPitches() {
-    if (PlayersBallType() == BallType::Baseball) {
+    if (ActiveBallType() == BallType::Baseball) {
         ActiveProfile.Pitches.Remove(kovalt::PitchKey::BB2SeamChangeup);
         ActiveProfile.Pitches.Remove(kovalt::PitchKey::BB4SeamChangeup);
     } else {

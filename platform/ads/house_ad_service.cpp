@@ -79,6 +79,7 @@ void HouseAdService::SetBannerPosition(BannerPosition position) {
         strip->rect.anchorMin = {0.5f, y};
         strip->rect.anchorMax = {0.5f, y};
         strip->rect.pivot = {0.5f, y};
+        strip->rect.position = {0, 0};
     }
 }
 
