@@ -126,7 +126,24 @@ void CareerView::BindBack(void (CareerView::*action)()) {
 
 void CareerView::LaunchSetup() {
     SetShown(superPowerButton, true);
-    StartRoutine(*this, DBHelper::GetCareerProfile([this] {
+    StartRoutine(*this, FetchSetup());
+}
+
+Routine CareerView::Report(Routine request) {
+    struct Counted {
+        int& count;
+        explicit Counted(int& c) : count(c) { ++count; }
+        ~Counted() { --count; }
+    } counted{reportsInFlight_};
+    co_await std::move(request);
+}
+
+Routine CareerView::FetchSetup() {
+    // The level is read once the service has answered every report of the
+    // last one: read sooner, it could still be the level just passed, and
+    // every hit of the next level would be refused.
+    if (reportsInFlight_ > 0) co_await WaitUntil([this] { return reportsInFlight_ == 0; });
+    co_await DBHelper::GetCareerProfile([this] {
         const BattingLevel level = CurrentLevel();
         if (careerPicturesOpen_)
             if (auto* background = backgroundImage.Get()) background->SetSprite(UI::Career::GetBackground(level));
@@ -142,7 +159,7 @@ void CareerView::LaunchSetup() {
                 settings->SetInt(settings_keys::SEEDS_EARNT, 0);
             }
         ShowSubView(setupPanel);
-    }));
+    });
 }
 
 std::vector<kovalt::PitchKey> CareerView::DrawPitches(const std::vector<kovalt::PitchKey>& keys, int count) {
@@ -193,7 +210,10 @@ void CareerView::CleanView(bool balk) {
 void CareerView::OnHit(kovalt::PitchKey pitchKey) {
     SpawnerView::OnHit(pitchKey);
     ++hitCount;
-    StartRoutine(*this, DBHelper::RegisterCareerHit());
+    if (AtTopLevel())
+        StartRoutine(*this, Report(ReportTopLevelHit(hitCount)));
+    else
+        StartRoutine(*this, Report(DBHelper::RegisterCareerHit()));
     if (auto* board = scoreboard.Get()) board->RegisterHit();
     StartRoutine(*this, ShowResult(true));
 
@@ -203,14 +223,20 @@ void CareerView::OnHit(kovalt::PitchKey pitchKey) {
         const std::string clip = BattingLevelToString(passed) + "_Win";
         PlayUmpireCall([&clip] { return Audio::Umpire::GetWinClip(clip); });
         ActivateResultView(true);
-        StartRoutine(*this, DBHelper::RegisterCareerWin(isBalk, [this] { OnPassRefused(); }));
+        StartRoutine(*this, Report(DBHelper::RegisterCareerWin(isBalk, [this] { OnPassRefused(); })));
         CleanView(false);
     }
     if (AtTopLevel()) {
-        StartRoutine(*this, DBHelper::RegisterHitStreak(hitCount));
         if (SettingsStore* settings = Settings())
             settings->SetInt(settings_keys::SEEDS_EARNT, settings->GetInt(settings_keys::SEEDS_EARNT, 0) + 1);
     }
+}
+
+Routine CareerView::ReportTopLevelHit(int streak) {
+    co_await DBHelper::RegisterCareerHit();
+    // The service counts a streak only up to the hits it has registered, so
+    // the streak goes once its hit is in; sent together it could overtake it.
+    co_await DBHelper::RegisterHitStreak(streak);
 }
 
 void CareerView::OnPassRefused() {

@@ -121,10 +121,15 @@ private:
     void RemoveScoutedPitches();
     std::vector<kovalt::PitchKey> DrawPitches(const std::vector<kovalt::PitchKey>& keys, int count);
     void OnPassRefused();
+    // A hit or pass report, counted while the service has not answered it.
+    Routine Report(Routine request);
+    Routine FetchSetup();
+    Routine ReportTopLevelHit(int streak);
 
     ControlBindings bindings_;
     ControlBindings backBinding_;
     bool careerPicturesOpen_ = false;
+    int reportsInFlight_ = 0;
 };
 
 }  // namespace kovalt

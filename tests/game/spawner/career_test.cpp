@@ -124,6 +124,37 @@ TEST_F(CareerTest, TheTopLevelIsEndlessReportsEveryStreakAndGrantsTheBronzeRewar
     EXPECT_EQ(settings.GetInt("lastlevel"), 4);
 }
 
+TEST_F(CareerTest, OnASlowNetworkEachStreakIsReportedOnlyOnceItsHitIsIn) {
+    Open(BattingLevel::Majors);
+    Start();
+    service.hold = true;
+    Hit();
+    Step(10);
+    EXPECT_EQ(Sent(kHit), 1u);
+    EXPECT_EQ(Sent(kStreak), 0u) << "the streak could overtake its hit and be refused";
+    service.hold = false;
+    Step(2);
+    EXPECT_EQ(Sent(kStreak), 1u);
+    EXPECT_EQ(service.bestStreak, 1);
+}
+
+TEST_F(CareerTest, OnASlowNetworkTheNextLevelIsReadOnlyOnceThePassIsAnswered) {
+    Open();
+    Start();
+    for (int i = 0; i < 4; ++i) Hit();
+    Step(FLASH + 5);
+    service.hold = true;
+    Hit();
+    ASSERT_TRUE(UntilResult());
+    const std::size_t fetched = Sent("/UserProfile/GetCareerProfile");
+    ASSERT_TRUE(Tap(*career.result->continueButton));
+    Step(30);
+    EXPECT_EQ(Sent("/UserProfile/GetCareerProfile"), fetched) << "read while the pass was still unanswered";
+    service.hold = false;
+    ASSERT_TRUE(StepUntil([&] { return Shown(*career.setupPanel); }));
+    EXPECT_EQ(career.scoreboard->leagueText->text, "HIGHSCHOOL");
+}
+
 TEST_F(CareerTest, TheFifthHitAtTheTopLevelFlashesForASecondLikeAnyOther) {
     Open(BattingLevel::Majors);
     Start();

@@ -115,6 +115,7 @@ std::unique_ptr<WebTransfer> FakeCareerService::Post(const std::string& url, con
 }
 
 void FakeCareerService::Poll() {
+    if (hold) return;
     for (auto& slot : slots_)
         if (!slot->aborted) slot->done = true;
     std::erase_if(slots_, [](const auto& slot) { return slot->done || slot->aborted; });

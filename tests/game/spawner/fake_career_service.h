@@ -35,6 +35,8 @@ public:
     // Hits (counted from 1) that are lost on the way: answered 429, not registered.
     std::set<int> droppedHits;
     int hitsSent = 0;
+    // While set, no reply arrives: a slow network.
+    bool hold = false;
 
     std::unique_ptr<WebTransfer> Post(const std::string& url, const WebForm& form) override;
     void Poll() override;
