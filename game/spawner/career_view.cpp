@@ -358,9 +358,11 @@ void CareerView::ResetToLittleLeague() {
     LaunchSetup();
 }
 
+// Hidden and shown again: everything of the old screen ends (its routines
+// and bindings with it) and the setup reads the level anew.
 void CareerView::ReloadCareerView() {
-    OnDeactivate();
-    OnActivate();
+    Owner().SetActive(false);
+    Owner().SetActive(true);
 }
 
 void CareerView::OnDeactivate() {

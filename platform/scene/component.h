@@ -58,10 +58,10 @@ private:
 // in the hierarchy (shown by SetActive on it or an ancestor, or found active
 // on its first frame) and OnDeactivate when it stops being so (hidden, or
 // destroyed while shown), always in pairs; Start once before its first
-// Update; Update every frame; OnDestroy before the object goes away; OnApplicationQuit
-// once when the application is asked to quit. Views,
-// tabs and windows subscribe and bind their controls in OnActivate and end
-// it all in OnDeactivate (see ControlBindings).
+// Update; Update every frame; OnDestroy before the object goes away;
+// OnApplicationQuit once when the application is asked to quit. Views, tabs
+// and windows subscribe and bind their controls in OnActivate and end it all
+// in OnDeactivate (see ControlBindings).
 class Component : public Tracked {
 public:
     Component() = default;
