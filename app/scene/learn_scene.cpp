@@ -27,11 +27,12 @@ constexpr Color kSoftballBanner = house::Hex(0x5C6B0F);
 // Canvas rows, measured from the top edge.
 constexpr float kTop = house::MARGIN;
 constexpr float kLabelY = 232;
-constexpr float kBallY = 620;
-constexpr float kBallSize = 560;
-constexpr float kButtonsY = 968;
+// Everything stands clear of the modes' banner strip at the bottom (112 px).
+constexpr float kBallY = 600;
+constexpr float kBallSize = 500;
+constexpr float kButtonsY = 888;
 constexpr Vec2 kPitchButtonSize{312, 120};
-constexpr float kGridTop = 1236;
+constexpr float kGridTop = 1156;
 // Cells of 120 with gaps of 8: the grid is 632 pixels across.
 constexpr float kCell = 120;
 constexpr float kCellStep = kCell + 8;

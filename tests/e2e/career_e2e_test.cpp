@@ -54,7 +54,11 @@ Stored ReadStored(const std::filesystem::path& database) {
 
 class CareerSession : public PlayerSession {
 protected:
-    std::string Text(const std::string& path) { return game_->Shown(path)[path].value("text", ""); }
+    std::string Text(const std::string& path) {
+        auto shown = game_->Shown(path);
+        auto it = shown.find(path);
+        return it == shown.end() ? std::string{} : it->second.value("text", "");
+    }
 
     void Answer(bool right) {
         const std::string pitch = NextPitch(kBall);
@@ -147,7 +151,10 @@ protected:
 
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
-        shownSeeds_ = std::stoll(Text("Canvas/NavigationView/Hud/Seeds"));
+        g.Frames(180);  // the seeds count up to the new total
+        const std::string seeds = Text("Canvas/NavigationView/Hud/SeedBox/Seeds");
+        ASSERT_FALSE(seeds.empty()) << "no seed count on the screen";
+        shownSeeds_ = std::stoll(seeds);
 
         // A level under way when the game quits counts as struck out there.
         g.Do("tap text \"CAREER\"");
