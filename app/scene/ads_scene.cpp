@@ -23,7 +23,7 @@ HouseAdService& BuildHouseAds(ShellScene& shell, HouseAdService::Mode mode) {
     // The ad covers the whole game: its cover takes every tap but the skip.
     auto prompt = screen_parts::AddPrompt(layer, "Card", {984, 1300}, "");
     auto& panel = *prompt.card;
-    AddLabel(panel, "Tag", "AD - FROM KOVALT", {0, 560}, {920, 60}, house::LABEL_S).color = house::MUTED;
+    AddLabel(panel, "Tag", "AD - FROM KOVALT", {0, 420}, {920, 60}, house::LABEL_S).color = house::MUTED;
     service.cardTitle = prompt.title;
     prompt.title->color = house::GOLD;
     service.cardPitch = AddText(panel, "Pitch", "", house::BODY_L, {0, 80}, {920, 200});

@@ -95,6 +95,7 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
     for (int i = 0; i < 3; ++i) {
         auto& light = AddBox(lights, "Strike" + std::to_string(i + 1), {-160.0f + 160.0f * static_cast<float>(i), 0},
                              {96, 96}, CareerTracker::UNLIT);
+        light.GetComponent<Image>()->cornerRadius = 48;
         career.strikeLights.push_back(light.GetComponent<Image>());
     }
     view.careerTracker = tracker;
@@ -116,21 +117,22 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
 
 void BuildResultPanel(SceneObject& panel, CareerScene& career) {
     AddCover(panel, "Cover", house::NIGHT);
-    auto& card = AddCard(panel, "Card", {0, 300}, {984, 560});
+    auto& card = AddCard(panel, "Card", {0, 420}, {984, 440});
     auto& result = panel.AddComponent<CareerResult>();
-    result.resultText = Title(card, "ResultText", "", 96, {0, 150}, {920, 200}, house::GOLD);
-    auto& next = PrimaryButton(card, "ContinueButton", "CONTINUE", {0, -140}, {720, 160});
-    auto& over = PrimaryButton(card, "StartOverButton", "START OVER", {0, -140}, {720, 160});
+    result.resultText = Title(card, "ResultText", "", 96, {0, 100}, {920, 160}, house::GOLD);
+    auto& next = PrimaryButton(card, "ContinueButton", "CONTINUE", {0, -110}, {720, 150});
+    auto& over = PrimaryButton(card, "StartOverButton", "START OVER", {0, -110}, {720, 150});
     result.continueButton = next;
     result.startOverButton = over;
 
-    auto& rewards = AddCard(panel, "Rewards", {0, -330}, {984, 560});
-    Label(rewards, "Title", "THIS RUN", 40, {0, 220}, {920, 60}, house::MUTED);
-    result.seedRewardText = Title(rewards, "Seeds", "", 72, {0, 130}, {920, 110}, house::GOLD);
+    // The run's rewards; the cross at the top closes them.
+    auto& rewards = AddCard(panel, "Rewards", {0, -150}, {984, 600});
+    Label(rewards, "Title", "THIS RUN", 40, {0, 230}, {700, 60}, house::MUTED);
+    result.seedRewardText = Title(rewards, "Seeds", "", 72, {0, 140}, {920, 100}, house::GOLD);
     auto& doubleSeeds = PrimaryButton(rewards, "DoubleSeedsButton", "WATCH AN AD: DOUBLE SEEDS", {0, 0}, {880, 140});
     auto& secondChance =
-        SecondaryButton(rewards, "SecondChanceButton", "WATCH AN AD: SECOND CHANCE", {0, -160}, {880, 140});
-    auto& close = SecondaryButton(rewards, "CloseButton", "NO THANKS", {0, -290}, {400, 120});
+        SecondaryButton(rewards, "SecondChanceButton", "WATCH AN AD: SECOND CHANCE", {0, -170}, {880, 140});
+    auto& close = screen_parts::AddCloseButton(rewards, "CloseButton");
     rewards.SetActive(false);
     result.rewardsView = rewards;
     result.secondChanceButton = secondChance;
