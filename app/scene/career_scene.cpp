@@ -73,7 +73,6 @@ void BuildSetupPanel(SceneObject& panel, CareerView& view, CareerScene& career) 
     AddText(rules, "Rule", "5 hits pass the level, 3 strikes and you're out", 32, {0, -30}, {920, 60});
 
     auto& samples = AddAnchored(panel, "Samples", {0.5f, 0.5f}, {0, -60}, {984, 460});
-    Label(samples, "Caption", "NAME THE PITCH WITH", 32, {0, 250}, {984, 50}, house::MUTED);
     auto& manager = samples.AddComponent<PitchTypeManager>();
     AddSampleGroup(samples, "Baseball", BaseballPitchOrder());
     AddSampleGroup(samples, "Softball", SoftballPitchOrder());
@@ -86,8 +85,19 @@ void BuildSetupPanel(SceneObject& panel, CareerView& view, CareerScene& career) 
     career.startButton = &start;
 }
 
-void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, CareerScene& career) {
-    career.play = BuildSpawnerPlayArea(panel, window, view);
+void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, CareerScene& career, ScreenArt* art,
+                    screen_parts::SceneArt& tiles) {
+    // The play area stamps the call in words; the flash washes the field in
+    // its colour for the second the career waits, under everything else.
+    auto& flash = screen_parts::AddFullPanel(panel, "ResultModal");
+    auto& modal = flash.AddComponent<ResultModal>();
+    auto& hit = screen_parts::AddFullPanel(flash, "Hit");
+    hit.AddComponent<Image>().color = {house::HIT.r, house::HIT.g, house::HIT.b, 0.3f};
+    auto& strike = screen_parts::AddFullPanel(flash, "Strike");
+    strike.AddComponent<Image>().color = {house::STRIKE.r, house::STRIKE.g, house::STRIKE.b, 0.3f};
+    hit.SetActive(false);
+    strike.SetActive(false);
+    career.play = BuildSpawnerPlayArea(panel, window, view, art);
 
     // Above the ball's path: the full-size ball reaches 480 px below the top.
     auto& lights = AddAnchored(panel, "StrikeLights", {0.5f, 1}, {0, -420}, {416, 96});
@@ -95,20 +105,14 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
     for (int i = 0; i < 3; ++i) {
         auto& light = AddBox(lights, "Strike" + std::to_string(i + 1), {-160.0f + 160.0f * static_cast<float>(i), 0},
                              {96, 96}, CareerTracker::UNLIT);
+        // A chalk light that the tracker tints red.
+        light.GetComponent<Image>()->SetSprite(tiles.Tile("StrikeLight", house::CHALK));
         light.GetComponent<Image>()->cornerRadius = 48;
         career.strikeLights.push_back(light.GetComponent<Image>());
     }
     view.careerTracker = tracker;
     career.tracker = &tracker;
 
-    auto& flash = AddAnchored(panel, "ResultModal", {0.5f, 0.5f}, {0, 180}, {720, 260});
-    auto& modal = flash.AddComponent<ResultModal>();
-    auto& hit = AddBox(flash, "Hit", {0, 0}, {720, 260}, house::HIT);
-    Title(hit, "Label", "\u2713 HIT!", 144, {0, 0}, {720, 260}, house::NIGHT);
-    auto& strike = AddBox(flash, "Strike", {0, 0}, {720, 260}, house::STRIKE);
-    Title(strike, "Label", "\u2717 STRIKE!", 144, {0, 0}, {720, 260}, house::CHALK);
-    hit.SetActive(false);
-    strike.SetActive(false);
     modal.correctImage = hit;
     modal.strikeImage = strike;
     view.resultModal = modal;
@@ -229,13 +233,16 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     view.backgroundImage = backgroundImage;
     view.mainBackground = art.Tile("CareerField", house::FIELD);
 
+    // The titles and the count read on a band of night over the stadium's sky.
+    auto& band = AddAnchored(window, "TopBand", {0.5f, 1}, {0, -250}, {1080, 500});
+    band.AddComponent<Image>().color = house::NIGHT;
     Title(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
           {480, 120});
     BuildScoreboard(window, view, career);
 
     const SpawnerPanels panels = AddSpawnerPanels(window, view);
     BuildSetupPanel(*panels.setup, view, career);
-    BuildPlayPanel(*panels.play, window, view, career);
+    BuildPlayPanel(*panels.play, window, view, career, shell.art, art);
     BuildResultPanel(*panels.result, career);
     career.setupPanel = panels.setup;
     career.playPanel = panels.play;

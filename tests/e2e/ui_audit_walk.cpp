@@ -29,6 +29,7 @@ const std::string kHub = "Canvas/NavigationView/NavigationHub/";
 const std::string kPrompts = "Canvas/Prompts/";
 const std::string kCage = "Canvas/ModeView/BattingCage/";
 const std::string kLearn = "Canvas/ModeView/Learn/";
+const std::string kCareer = "Canvas/ModeView/Career/";
 
 long ResidentKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -162,6 +163,23 @@ public:
             Screen("learn-tips");
             Tap(kLearn + "ModalCloseButton");
             Tap(kLearn + "BackButton");
+            Until(kHome);
+        }
+        Ok("tap text CAREER");
+        if (Until(kCareer + "SetupPanel")) {
+            if (Shown(kCareer + "ClearModalButton")) {
+                Screen("career-instructions");
+                Tap(kCareer + "ClearModalButton");
+            }
+            Screen("career-setup");
+            Tap(kCareer + "SuperPowerButton");
+            Screen("career-powers");
+            Tap(kCareer + "SuperPowers/Card/Close");
+            Tap(kCareer + "SetupPanel/StartButton");
+            if (Until(kCareer + "PlayPanel/SpawnLocation/Ball")) Screen("career-pitch", 0);
+            Tap(kCareer + "BackButton");
+            Screen("career-quit");
+            Tap(kCareer + "QuitDialogue/Card/QuitButton");
             Until(kHome);
         }
         Ok("tap text \"BATTING CAGE\"");
