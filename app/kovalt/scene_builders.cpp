@@ -5,6 +5,7 @@
 #include "app/scene/career_scene.h"
 #include "app/scene/learn_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
+#include "app/scene/store_scene.h"
 
 namespace kovalt {
 
@@ -19,6 +20,8 @@ void AddBattingCage(SceneContext& context) {
 
 void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
 
+void AddStore(SceneContext& context) { BuildStoreScene(context.shell, context.screens); }
+
 // The ads go with the career they reward; their house ads draw over
 // everything built before them.
 void AddCareerAndAds(SceneContext& context) {
@@ -31,6 +34,7 @@ void AddCareerAndAds(SceneContext& context) {
 constexpr SceneBuilder kBuilders[] = {
     &AddSignInAndShell,
     &AddLearn,
+    &AddStore,
     &AddBattingCage,
     &AddCareerAndAds,
 };

@@ -80,6 +80,19 @@ void AddScreens(std::vector<Picture>& p)
         p.push_back({screens, name, [i] { return PaintTabIcon(i, 96); }});
     }
     p.push_back({screens, "seed", [] { return PaintSeedIcon(64); }});
+    // The store's super powers, each an emblem of its own colour.
+    const std::tuple<const char*, const char*, const char*, unsigned> powers[] = {
+        {"power-agent", "AGENT", "PROS", 0x2a4fa8},
+        {"power-balk", "BALK", "HS / COLLEGE", 0xb3262a},
+        {"power-scouted", "SCOUTED", "3 PITCHES", 0x1c7a4a},
+        {"power-topprospect", "TOP", "PROSPECT", 0x6a2fa8},
+        {"power-twentyten", "20/10", "MAX SIZE", 0xc25a10},
+    };
+    for (const auto& [name, title, caption, colour] : powers) {
+        const std::string t = title, c = caption;
+        const Rgb rgb = Hex(colour);
+        p.push_back({screens, name, [t, c, rgb] { return PaintEmblem(t, c, rgb, 400); }});
+    }
     p.push_back({screens, "answer-default", [] { return PaintAnswerFace(AnswerFace::Default, 500, 170); }});
     p.push_back({screens, "answer-right", [] { return PaintAnswerFace(AnswerFace::Right, 500, 170); }});
     p.push_back({screens, "answer-wrong", [] { return PaintAnswerFace(AnswerFace::Wrong, 500, 170); }});
