@@ -159,6 +159,19 @@ PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& picture
     return window;
 }
 
+// A list from `top` down to the bottom of the tab, scrolling its content
+// (inside the margins, growing downwards from its top edge).
+ScrollArea& AddScrollingGrid(SceneObject& tab, float top) {
+    auto& scroll = AddAnchored(tab, "Scroll", {0.5f, 1}, {0, -top - (kTabsHeight - top) / 2}, {1080, kTabsHeight - top});
+    auto& area = scroll.AddComponent<ScrollArea>();
+    auto& grid = scroll.AddChild("Content");
+    grid.rect.anchorMin = grid.rect.anchorMax = {0.5f, 1};
+    grid.rect.pivot = {0.5f, 1};
+    grid.rect.size = {1080 - 2 * house::MARGIN, 0};
+    area.content = grid;
+    return area;
+}
+
 void BuildStore(ShellScene& shell, StoreScene& built, const ScreenServices& services) {
     SceneObject& tab = shell.tabs.at(TabId::Store)->Owner();
     auto& pictures = PicturesOf(tab, *shell.art);
@@ -172,13 +185,8 @@ void BuildStore(ShellScene& shell, StoreScene& built, const ScreenServices& serv
     store.twentyTenSprite = pictures.Use("power-twentyten");
     built.store = &store;
 
-    auto& scroll = AddAnchored(tab, "Scroll", {0.5f, 1}, {0, -kTitleBand - (kTabsHeight - kTitleBand) / 2},
-                               {1080, kTabsHeight - kTitleBand});
-    auto& area = scroll.AddComponent<ScrollArea>();
-    auto& grid = scroll.AddChild("Content");
-    grid.rect.anchorMin = grid.rect.anchorMax = {0.5f, 1};
-    grid.rect.pivot = {0.5f, 1};
-    grid.rect.size = {1080 - 2 * house::MARGIN, 0};
+    auto& area = AddScrollingGrid(tab, kTitleBand);
+    auto& grid = *area.content.Get();
     auto& stack = grid.AddComponent<RowStack>();
     stack.gap = 24;
     stack.columns = 2;
@@ -186,7 +194,6 @@ void BuildStore(ShellScene& shell, StoreScene& built, const ScreenServices& serv
     for (const auto& product : StoreProducts())
         built.items[product.product] = &AddProductCard(grid, pictures, product, services);
     stack.Arrange();
-    area.content = grid;
     store.content = area;
 
     // A tap beside the window closes it.
@@ -238,14 +245,7 @@ void BuildLocker(ShellScene& shell, StoreScene& built) {
     locker.SaveBallerButton = *built.saveButton;
 
     const float listTop = kTitleBand + 160 + 420 + 24;
-    auto& scroll = AddAnchored(tab, "Scroll", {0.5f, 1}, {0, -listTop - (kTabsHeight - listTop) / 2},
-                               {1080, kTabsHeight - listTop});
-    auto& area = scroll.AddComponent<ScrollArea>();
-    auto& grid = scroll.AddChild("Content");
-    grid.rect.anchorMin = grid.rect.anchorMax = {0.5f, 1};
-    grid.rect.pivot = {0.5f, 1};
-    grid.rect.size = {1080 - 2 * house::MARGIN, 0};
-    area.content = grid;
+    auto& area = AddScrollingGrid(tab, listTop);
     locker.content = area;
 
     auto& templateButton = AddButton(tab, "BallerTemplate", "", {0, 0}, {228, 228}, house::NAVY);

@@ -114,7 +114,9 @@ void LockerRoomView::LoadBallers() {
         copy.rect.position = {left + static_cast<float>(index % columns) * (cell.x + kGap),
                               -static_cast<float>(index / columns) * (cell.y + kGap)};
         copy.SetActive(true);
-        if (auto* image = copy.GetComponentInChildren<Image>()) image->SetSprite(small);
+        // The picture sits on the template's first child, inside the button's own frame.
+        if (!copy.Children().empty())
+            if (auto* image = copy.Children().front()->GetComponent<Image>()) image->SetSprite(small);
         auto* button = copy.GetComponent<Button>();
         // The large picture is found by its name, whatever order the packages keep.
         button->onClick.AddListener([this, name] { Pick(name); });

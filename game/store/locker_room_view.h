@@ -39,7 +39,7 @@ public:
     // The scrolling list; its content object holds the baller buttons.
     Ref<ScrollArea> content;
     Ref<Image> selectedBallerImage;
-    // Copied once per listed baller; its image shows the small picture.
+    // Copied once per listed baller; the image of its first child shows the small picture.
     Ref<Button> ballerButtonTemplate;
     Ref<Button> SaveBallerButton;
     std::vector<Ref<Button>> selectionButtons;

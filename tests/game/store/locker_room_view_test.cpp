@@ -42,7 +42,10 @@ TEST_F(LockerRoomViewTest, ListsTheOwnedLooksOfTheBallTypeAndTheStartersAlways) 
         EXPECT_TRUE(Has(baseball, name)) << name;
     for (const auto* name : {"allstar-male-sb", "zz1-basic-sb", "professional-male-bb", "bronzebot-male-xb"})
         EXPECT_FALSE(Has(baseball, name)) << name;
-    for (const auto& name : baseball) EXPECT_FALSE(name.ends_with("-sb")) << name;
+    for (const auto& name : baseball) {
+        EXPECT_FALSE(name.ends_with("-sb")) << name;
+        EXPECT_EQ(Get<Image>(std::string(LIST) + "/" + name + "/Picture").SpriteName(), name);
+    }
     EXPECT_TRUE(Shown(std::string(LOCKER) + "/BallType/Baseball/Selected"));
     EXPECT_FALSE(Shown(std::string(LOCKER) + "/BallType/Softball/Selected"));
 
