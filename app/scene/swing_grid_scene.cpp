@@ -137,6 +137,18 @@ SwingGridScene BuildSwingGridScene(SceneObject& parent) {
     manager.badBallImage = *scene.badBallImage;
     manager.strikeImage = *scene.strikeImage;
 
+    // The strike lights at the top right, across from the back button.
+    auto& lights = AddAnchored(view, "StrikeLights", {1, 1}, {-house::MARGIN - 168, -house::MARGIN - 60}, {336, 120});
+    AddLabel(lights, "Label", "STRIKES", {-110, 0}, {120, 60}, house::LABEL_S);
+    auto& tracker = lights.AddComponent<CareerTracker>();
+    for (int i = 0; i < 3; ++i)
+        AddBox(lights, "Strike" + std::to_string(i + 1), {16.0f + 64.0f * static_cast<float>(i), 0}, {56, 56},
+               CareerTracker::UNLIT)
+            .GetComponent<Image>()
+            ->cornerRadius = 28;
+    manager.strikeTracker = tracker;
+    scene.strikeLights = &tracker;
+
     auto& backButton = screen_parts::AddBackButton(view, "BackButton");
     manager.backButton = backButton;
     scene.backButton = &backButton;

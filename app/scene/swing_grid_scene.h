@@ -23,6 +23,7 @@ struct SwingGridScene {
     std::array<SpawnerNode*, 25> cells{};
     SceneObject* ballTemplate = nullptr;
     PitchCountdown* countdown = nullptr;
+    CareerTracker* strikeLights = nullptr;
     Button* backButton = nullptr;
     SceneObject* hitImage = nullptr;
     SceneObject* badBallImage = nullptr;

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "game/batting/battle_closer.h"
 #include "game/core/pitch_grid.h"
 #include "game/core/pitch_profile.h"
 #include "game/core/vocabulary.h"
-#include "platform/scene/control_bindings.h"
+#include "game/spawner/career_tracker.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/spawner_node.h"
 #include "game/spawner/umpire_calls.h"
-#include "game/batting/battle_closer.h"
-#include "game/batting/strike_lights.h"
 #include "platform/base/event.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/image.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
@@ -58,7 +58,8 @@ public:
     Ref<SceneObject> strikeImage;
     Ref<PitchCountdown> pitchCountdown;
     Ref<BattleCloser> battleManager;
-    Ref<StrikeLights> strikeTracker;
+    // The row of strike lights, the career's own.
+    Ref<CareerTracker> strikeTracker;
 
     int hitIndex = -1;
     int strikeCount = 0;

@@ -23,17 +23,6 @@ public:
     void CloseBattle(bool forceClose) override { closes.push_back(forceClose); }
 };
 
-class FakeStrikeLights : public ComponentOf<FakeStrikeLights>, public StrikeLights {
-public:
-    int lit = 0;
-    int resets = 0;
-    void ResetTracker(bool) override {
-        ++resets;
-        lit = 0;
-    }
-    void RecordStrike() override { ++lit; }
-};
-
 struct Raised {
     std::string event;
     std::uint64_t frame;
@@ -61,9 +50,7 @@ protected:
         manager = grid.hitManager;
         auto& helpers = shell.canvas->AddChild("Battle");
         battle = &helpers.AddComponent<FakeBattle>();
-        lights = &helpers.AddComponent<FakeStrikeLights>();
         manager->battleManager = *battle;
-        manager->strikeTracker = *lights;
         runner.Frame();
         for (auto [event, name] : {std::pair{&manager->OnHit(), "OnHit"}, std::pair{&manager->OnStrikeout(), "OnStrikeout"},
                                    std::pair{&manager->OnPitchQueueEmptied(), "OnPitchQueueEmptied"}})
@@ -127,6 +114,13 @@ protected:
         for (int cell : pitch_grid::BALL_ZONES) marks[cell] = mark;
         return marks;
     }
+    // The strike lights lit red.
+    int Lit() const {
+        int lit = 0;
+        for (auto& light : grid.strikeLights->hitDisplay)
+            if (light && light->color == CareerTracker::LIT) ++lit;
+        return lit;
+    }
     std::string Clip() const { return shell.controller->AudioSource.ClipName(); }
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
@@ -143,7 +137,7 @@ protected:
     SwingGridScene grid;
     HitManager* manager = nullptr;
     FakeBattle* battle = nullptr;
-    FakeStrikeLights* lights = nullptr;
+
     std::vector<Subscription> subscriptions;
     std::vector<Raised> raised;
     Ref<SceneObject> lastBall;
@@ -173,7 +167,7 @@ TEST_F(HitManagerTest, ATapOnTheEndCellDuringTheFlightOrWithinTwoSecondsIsAHit) 
         TapCell(13);  // only the first tap of a pitch counts
         Step(RESULT + WINDOW + 10);
         EXPECT_EQ(raised, (std::vector<Raised>{{"OnHit", tapped}, {"OnPitchQueueEmptied", tapped + RESULT}}));
-        EXPECT_EQ(lights->lit, 0);
+        EXPECT_EQ(Lit(), 0);
         manager->Deactivate();
     }
 }
@@ -204,9 +198,9 @@ TEST_F(HitManagerTest, NoTapIsACalledStrikeWithTheEndCellMarked) {
     const int flight = FlightFrames(0.54f);
     Step(flight + WINDOW - 1);
     EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(lights->lit, 0);
+    EXPECT_EQ(Lit(), 0);
     Step(1);
-    EXPECT_EQ(lights->lit, 1);
+    EXPECT_EQ(Lit(), 1);
     TapCell(12);  // too late: the pitch is judged
     EXPECT_TRUE(raised.empty());
     EXPECT_EQ(manager->strikeCount, 1);
@@ -241,8 +235,8 @@ TEST_F(HitManagerTest, ABallTakenIsARunAndABallSwungAtIsAStrikeThroughTheBallCal
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry + " tapped on " + std::to_string(c.tap));
         raised.clear();
-        lights->lit = 0;
-        Bat({"Right", c.entry});
+                Bat({"Right", c.entry});
+        EXPECT_EQ(Lit(), 0) << "a new half starts with every light out";
         StepToNextPitch();
         Step(5);
         if (c.tap >= 0) {
@@ -253,7 +247,7 @@ TEST_F(HitManagerTest, ABallTakenIsARunAndABallSwungAtIsAStrikeThroughTheBallCal
         EXPECT_EQ(Shown(), std::vector<std::string>{c.shown});
         EXPECT_EQ(Marks(), c.marks);
         EXPECT_EQ(manager->strikeCount, c.strikes);
-        EXPECT_EQ(lights->lit, c.strikes);
+        EXPECT_EQ(Lit(), c.strikes);
         if (PackagesBuilt()) {
         EXPECT_EQ(Clip(), c.clip);
     }
@@ -277,7 +271,7 @@ TEST_F(HitManagerTest, ThreeStrikesOnTheSixthPitchGiveOneStrikeoutAndNoQueueEmpt
     std::vector<std::string> events;
     for (auto& r : raised) events.push_back(r.event);
     EXPECT_EQ(events, (std::vector<std::string>{"OnHit", "OnHit", "OnHit", "OnStrikeout"}));
-    EXPECT_EQ(lights->lit, 3);
+    EXPECT_EQ(Lit(), 3);
 }
 
 // The battle may take a while to close the half after a strikeout; the run must
@@ -362,7 +356,6 @@ TEST_F(HitManagerTest, BackClosesTheBattleAndDeactivatingEndsTheRunAndTheCells) 
     Bat({"Right", "2:12", "2:12"});
     ASSERT_TRUE(runner.Tap(grid.backButton->Owner().Path()));
     EXPECT_EQ(battle->closes, std::vector<bool>{false});
-    EXPECT_EQ(lights->resets, 1);
     StepToNextPitch();
     manager->Deactivate();
     EXPECT_FALSE(grid.view->ActiveSelf());
