@@ -118,8 +118,13 @@ TEST_F(SwingGridScreenTest, AScriptBatsAPitchOnTheGridAndSeesTheHit) {
     EXPECT_TRUE(Shown(grid.countdown->Owner().Path() + "/2"));
     Run("frames 125");  // the ball is on its way from cell 6 to cell 12
     Shot("swing-grid");
-    auto tap = Run("tap " + grid.cells[12]->Owner().Path());
-    EXPECT_EQ(tap["ok"], true) << tap.dump();
+    // A finger on the middle of cell 12, through the frame loop's touch and the hit test.
+    const ScreenRect cell = ComputeScreenRect(grid.cells[12]->Owner(), scene.CanvasSize());
+    const std::string at = std::to_string(static_cast<int>(cell.x + cell.w / 2)) + " " +
+                           std::to_string(static_cast<int>(cell.y + cell.h / 2));
+    Run("touch begin " + at);
+    Run("frames 1");
+    Run("touch end " + at);
     Run("frames 1");
     EXPECT_TRUE(Shown(grid.hitImage->Path()));
     Shot("swing-grid-hit");
