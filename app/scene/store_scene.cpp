@@ -129,7 +129,6 @@ PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& picture
     auto& card = AddCard(tab, "PurchaseConfirmation", {0, -40}, {940, 1200});
     card.AddComponent<TouchBlocker>();
     auto& window = card.AddComponent<PurchaseConfirmation>();
-    closeButton = &AddCloseButton(card);
 
     auto& content = card.AddChild("Content");
     content.rect.position = {0, 230};
@@ -154,6 +153,8 @@ PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& picture
     AddText(failed, "Body", "No seeds were taken.", house::BODY_L, {0, -48}, {780, 48}).color = house::CHALK;
     failed.SetActive(false);
     window.FailedImage = failed;
+    // Last, so the item's pictures never lie over it.
+    closeButton = &AddCloseButton(card);
 
     card.SetActive(false);
     return window;
@@ -244,7 +245,7 @@ void BuildLocker(ShellScene& shell, StoreScene& built) {
     built.saveButton = &AddButton(stage, "Save", "SAVE", {230, -100}, {380, 140}, ButtonLook::Primary);
     locker.SaveBallerButton = *built.saveButton;
 
-    const float listTop = kTitleBand + 160 + 420 + 24;
+    const float listTop = kTitleBand + 160 + 440 + 24;
     auto& area = AddScrollingGrid(tab, listTop);
     locker.content = area;
 

@@ -137,6 +137,11 @@ public:
             std::string name = tab;
             for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             Screen("tab-" + name);
+            const std::string store = "Canvas/NavigationView/Tabs/Store";
+            if (name == "store" && Tap(store + "/Scroll/Content/Battler_Female") && Until(store + "/PurchaseConfirmation")) {
+                Screen("store-confirmation");
+                Tap(store + "/PurchaseConfirmation/Close");
+            }
         }
         Tap(kHub + std::string("HomeButton"));
         if (Tap(kHome + "/Scroll/Content/Friends") && Until(kHome + "/FriendsList")) {
