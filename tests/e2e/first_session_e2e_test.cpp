@@ -104,8 +104,20 @@ protected:
         }
         EXPECT_EQ(studied.size(), 6u) << "every pitch of the row";
         g.Tap(kLearn + "/LeftHandButton");
+        // A pitch button where a finger would touch it, before the tips cover it.
+        const std::string other = kLearn + (game == "bb" ? "/PitchButtons/Baseball/BBSlider" : "/PitchButtons/Softball/SBDropball");
+        auto rect = g.Shown(other)[other].value("rect", nlohmann::json::array({0, 0, 0, 0}));
+        const std::string at = std::to_string(rect[0].get<int>() + rect[2].get<int>() / 2) + " " +
+                               std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2);
+        const std::string studying = Text(kLearn + "/PitchLabel");
         g.Tap(kLearn + "/InfoButton");
         ASSERT_TRUE(g.IsShown(kLearn + "/InfoModal/Card/VisualTip"));
+        // The tips' cover takes the touch: the pitch behind it is not chosen.
+        g.Do("touch begin " + at);
+        g.Frames(1);
+        g.Do("touch end " + at);
+        g.Frames(3);
+        EXPECT_EQ(Text(kLearn + "/PitchLabel"), studying);
         EXPECT_FALSE(Text(kLearn + "/InfoModal/Card/BattleTip").empty());
         Shot("learn-tips-" + game);
         g.Tap(kLearn + "/ModalCloseButton");
