@@ -1,7 +1,5 @@
 #include "game/batting/hit_manager.h"
 
-#include <charconv>
-
 #include "game/core/animations.h"
 #include "game/core/audio_umpire.h"
 #include "game/core/enum_names.h"
@@ -13,26 +11,6 @@
 #include "platform/scene/scene.h"
 
 namespace kovalt {
-
-namespace {
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// The hand travels by name; a decimal value is taken as a name parser would.
-std::optional<PitchHand> ParseHand(const std::string& text) {
-    std::optional<PitchHand> hand = ParsePitchHand(text);
-    if (!hand)
-        if (auto number = ParseInt(text)) hand = static_cast<PitchHand>(*number);
-    if (hand != PitchHand::Left && hand != PitchHand::Right) return std::nullopt;
-    return hand;
-}
-
-}  // namespace
 
 void HitManager::Activate(BallType ballType) {
     umpire_.Open();
@@ -76,52 +54,15 @@ void HitManager::Deactivate() {
     Owner().SetActive(false);
 }
 
-std::optional<HitManager::Entry> HitManager::ParseEntry(const std::string& text) {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos) return std::nullopt;
-    auto key = ParseInt(std::string_view(text).substr(0, colon));
-    auto cell = ParseInt(std::string_view(text).substr(colon + 1));
-    if (!key || !cell) return std::nullopt;
-    return Entry{*key, *cell};
-}
-
-std::optional<std::string> HitManager::CheckEntry(const Entry& entry, PitchHand hand) const {
-    if (entry.key == 0) return std::nullopt;
-    const auto pitch = static_cast<PitchKey>(entry.key);
-    // A key of the other ball type is thrown as nothing when its turn comes.
-    if (!pitch_grid::StartStep(activeBallType, pitch, hand)) return std::nullopt;
-    if (!pitch_grid::IsOnGrid(entry.cell)) return "its target cell is off the grid";
-    if (!pitch_grid::StartCell(activeBallType, pitch, hand, entry.cell)) return "it would start off the grid";
-    return std::nullopt;
-}
-
 bool HitManager::LoadPitches(const std::vector<std::string>& pitches) {
     ClearSpawner();
     didStrikeOut = false;
     hitIndex = -1;
     strikeCount = 0;
-    if (pitches.empty()) {
-        log::Warning("Pitch list refused: it is empty");
-        return false;
-    }
-    auto hand = ParseHand(pitches.front());
-    if (!hand) {
-        log::Warning("Pitch list refused: \"{}\" is not a pitcher's hand", pitches.front());
-        return false;
-    }
-    for (std::size_t i = 1; i < pitches.size(); ++i) {
-        auto entry = ParseEntry(pitches[i]);
-        if (!entry) {
-            log::Warning("Pitch list refused: entry {} \"{}\" is not KEY:CELL", i, pitches[i]);
-            return false;
-        }
-        if (auto problem = CheckEntry(*entry, *hand)) {
-            log::Warning("Pitch list refused: entry {} \"{}\": {}", i, pitches[i], *problem);
-            return false;
-        }
-    }
-    pitchHand = *hand;
-    pitchQueue.assign(pitches.begin() + 1, pitches.end());
+    auto list = battle_packet::Read(activeBallType, pitches);
+    if (!list) return false;
+    pitchHand = list->Hand;
+    pitchQueue.assign(list->Pitches.begin(), list->Pitches.end());
     return true;
 }
 
@@ -159,10 +100,10 @@ Routine HitManager::RunSpawner() {
         }
         if (!isRunning) co_return;
         skipWait_ = false;
-        const auto entry = ParseEntry(pitchQueue.front());
+        const BattlePitch pitch = pitchQueue.front();
         pitchQueue.pop_front();
-        if (entry && entry->key != 0)
-            StartRoutine(*this, PitchBall(static_cast<PitchKey>(entry->key), entry->cell));
+        if (pitch.PitchKey != PitchKey::Unassigned)
+            StartRoutine(*this, PitchBall(pitch.PitchKey, pitch.GridIndex));
         else
             skipWait_ = true;
         co_await NextFrame();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/batting/battle_closer.h"
+#include "game/battle/battle_packet.h"
 #include "game/core/pitch_grid.h"
 #include "game/core/pitch_profile.h"
 #include "game/core/vocabulary.h"
@@ -65,7 +66,7 @@ public:
     int strikeCount = 0;
     bool isRunning = false;
     bool pitchActive = false;
-    std::deque<std::string> pitchQueue;
+    std::deque<BattlePitch> pitchQueue;
     Ref<SceneObject> animator;
     PitchProfile pitchProfile{BallType::Baseball, BattingLevel::Majors};
     PitchHand pitchHand = PitchHand::Unassigned;
@@ -112,13 +113,6 @@ public:
     Routine ShowStrike();
 
 private:
-    struct Entry {
-        int key = 0;
-        int cell = 0;
-    };
-    static std::optional<Entry> ParseEntry(const std::string& text);
-    std::optional<std::string> CheckEntry(const Entry& entry, PitchHand hand) const;
-
     void CountStrike();
     // After a result display: the strikeout, or the end of the half.
     void FinishDisplay();
