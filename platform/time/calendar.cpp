@@ -69,6 +69,11 @@ std::optional<TimePoint> LocalMidnight(std::chrono::year_month_day date)
     if (instant == static_cast<std::time_t>(-1)) {
         return std::nullopt;
     }
+    // A far year (a date typed or sent as 06/24/4808) is past what the clock's nanoseconds can hold.
+    constexpr auto reach = std::chrono::duration_cast<std::chrono::seconds>(TimePoint::duration::max()).count();
+    if (instant > reach || instant < -reach) {
+        return std::nullopt;
+    }
     return std::chrono::system_clock::from_time_t(instant);
 }
 
