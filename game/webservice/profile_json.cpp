@@ -12,6 +12,10 @@ std::optional<nlohmann::json> ParseObject(std::string_view text, std::string& er
         // e.what() may quote the text; the position is enough to find the fault.
         error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double (1e666) is refused the same way, not a crash.
+        error = "not valid JSON (a number out of range)";
+        return std::nullopt;
     }
     if (!parsed.is_object()) {
         error = "not a JSON object";
