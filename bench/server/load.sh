@@ -13,8 +13,14 @@
 # replies in the hit run mean there were too few. A second pass paces every run at about half its peak rate (each connection waits
 # between requests, through wrk's delay hook) and reports the latency there.
 #
-# Settings: DURATION (seconds per run, 10), CONNECTIONS (64), THREADS (nproc), ACCOUNT_SECONDS (20).
+# Then, in the same run: the career hit while 10,000 idle keep-alive TLS connections are held open,
+# GET /health while 1,000 connections trickle their headers, the server's memory under 16 requests of
+# 10 MiB of header lines each, and the largest size of the SQLite log over a long full-speed write run.
+#
+# Settings: DURATION (seconds per run, 10), CONNECTIONS (64), THREADS (nproc), ACCOUNT_SECONDS (20),
+# IDLE_CONNECTIONS (10000), SLOW_CONNECTIONS (1000), LOG_SECONDS (600, the write run).
 set -euo pipefail
+ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 server=${1:-$root/build/release/server/kovalt-server}
@@ -137,3 +143,52 @@ for name in "${names[@]}"; do
 done
 echo
 echo "aims: health >= 0.5 x nginx; career_hit (SQLite) >= 0.083 x nginx; p99 < 5ms at half the peak rate"
+
+# --- Connections that should cost the server a socket and a small buffer, never a thread ---
+server_pid=${pids[0]}
+rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
+start_holder() { # mode count: holds the connections open until stop_holder
+  python3 "$here/hold_connections.py" "$1" "$2" 127.0.0.1 "$server_port" >"$work/hold_$1.txt" 2>&1 &
+  holder=$!
+  for _ in $(seq 1 1200); do grep -q '^held' "$work/hold_$1.txt" && return; sleep 0.25; done
+  echo "load.sh: the $1 connections did not open: $(cat "$work/hold_$1.txt")" >&2
+}
+stop_holder() { kill -TERM "$holder"; wait "$holder" 2>/dev/null || true; tail -1 "$work/hold_$1.txt"; }
+
+idle=${IDLE_CONNECTIONS:-10000}
+slow=${SLOW_CONNECTIONS:-1000}
+start_holder idle "$idle"
+rss_idle=$(rss_mb "$server_pid")
+run career_hit.idle "$server_url" career_hit.lua
+idle_result=$(stop_holder idle)
+start_holder slow "$slow"
+run health.slow "$server_url/health" get.lua
+slow_result=$(stop_holder slow)
+rss_before=$(rss_mb "$server_pid")
+start_holder headers 16
+rss_attack=$(rss_mb "$server_pid")
+headers_result=$(stop_holder headers)
+
+echo
+printf '%-42s %12s %10s   %s\n' "with held connections" "requests/s" "p99" "same run without"
+printf '%-42s %12s %10s   %s req/s, p99 %s\n' "career hit, $idle idle TLS connections" "${rps[career_hit.idle]}" \
+  "${p99[career_hit.idle]}" "${rps[career_hit]}" "${p99[career_hit]}"
+printf '%-42s %12s %10s   %s req/s, p99 %s\n' "GET /health, $slow slow-header connections" "${rps[health.slow]}" \
+  "${p99[health.slow]}" "${rps[health]}" "${p99[health]}"
+echo "idle: $idle_result (server RSS with them open: ${rss_idle} MB)"
+echo "slow: $slow_result"
+echo "header attack, 16 x 10 MiB: server RSS ${rss_before} MB before, ${rss_attack} MB after; $headers_result (aim: under 100 MB)"
+
+# --- The SQLite log under a long write run at full speed ---
+log_seconds=${LOG_SECONDS:-600}
+largest=0
+( while sleep 1; do stat -c %s "$work/server/kovalt.db-wal" 2>/dev/null || echo 0; done ) >"$work/wal_sizes.txt" &
+sampler=$!
+saved=$duration
+duration=$log_seconds
+run career_hit.long "$server_url" career_hit.lua
+duration=$saved
+kill "$sampler" 2>/dev/null || true
+largest=$(sort -n "$work/wal_sizes.txt" | tail -1)
+echo "SQLite log over ${log_seconds}s of career hits at full speed (${rps[career_hit.long]} req/s, p99 ${p99[career_hit.long]}):" \
+  "largest $(awk -v b="${largest:-0}" 'BEGIN { printf "%.1f", b / 1048576 }') MB (aim: under 256 MB)"
