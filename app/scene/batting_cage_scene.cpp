@@ -185,11 +185,10 @@ BattingCageScene BuildBattingCageScene(ShellScene& shell) {
     cage.window = &window;
     cage.view = &view;
 
-    // The stadium at the level chosen, under a shade that keeps the rows readable.
+    // The stadium at the level chosen (its picture shaded, so the rows over it read).
     auto& stadium = AddFullPanel(window, "Stadium");
     auto& stadiumImage = stadium.AddComponent<Image>();
     stadium.AddComponent<FollowedPicture>().art = art;
-    AddCover(window, "Shade", house::Hex(0x0B1630, 0.45f));
 
     auto& banner = AddAnchored(window, "Banner", {1, 1}, {-house::MARGIN - 330, -house::MARGIN - 66}, {660, 132});
     auto& bannerImage = banner.AddComponent<Image>();

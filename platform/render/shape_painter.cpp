@@ -15,6 +15,8 @@ constexpr int kMaxRadius = 512;
 constexpr float kShadowBlur = 18;
 constexpr float kShadowDrop = 10;
 constexpr float kShadowAlpha = 0.45f;
+// Shadow textures kept at once; past it they are all made again as needed.
+constexpr std::size_t kMaxShadows = 64;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -29,13 +31,15 @@ float Clamped(float radius, const ScreenRect& rect) {
 ShapePainter::~ShapePainter() {
     for (auto& [key, slices] : textures_)
         if (slices.texture) SDL_DestroyTexture(slices.texture);
+    for (auto& [key, texture] : shadows_)
+        if (texture) SDL_DestroyTexture(texture);
 }
 
 const ShapePainter::Slices& ShapePainter::Get(Kind kind, int radius, int width) {
     auto key = std::make_tuple(kind, radius, width);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
     Slices slices;
-    slices.corner = kind == Kind::Blur ? radius + width : std::max(radius, 1);
+    slices.corner = std::max(radius, 1);
     const int side = 2 * slices.corner + 1;
     std::vector<Uint32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
     const float centre = static_cast<float>(slices.corner);
@@ -43,18 +47,13 @@ const ShapePainter::Slices& ShapePainter::Get(Kind kind, int radius, int width) 
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             // Distance from the edge of a circle of the radius round the middle pixel
-            // (negative inside): stretched, its middle row and column are the straight edges.
+            // (negative inside); its quarters are the corners.
             const float dx = std::abs(static_cast<float>(x) - centre), dy = std::abs(static_cast<float>(y) - centre);
             const float d = std::sqrt(dx * dx + dy * dy) - r;
             float a = 0;
             switch (kind) {
                 case Kind::Fill: a = Coverage(d); break;
                 case Kind::Ring: a = Coverage(d) * (1 - Coverage(d + static_cast<float>(width))); break;
-                case Kind::Blur: {
-                    const float t = std::clamp((d + static_cast<float>(width) * 0.5f) / (static_cast<float>(width) * 1.5f), 0.0f, 1.0f);
-                    a = (1 - t) * (1 - t);
-                    break;
-                }
             }
             pixels[static_cast<std::size_t>(y * side + x)] = (static_cast<Uint32>(Channel(a)) << 24) | 0x00FFFFFFu;
         }
@@ -67,54 +66,30 @@ const ShapePainter::Slices& ShapePainter::Get(Kind kind, int radius, int width) 
     return textures_.emplace(key, slices).first->second;
 }
 
-void ShapePainter::DrawNine(const Slices& s, const ScreenRect& r, Color color, bool fillMiddle) {
+void ShapePainter::DrawCorners(const Slices& s, const ScreenRect& r, Color color) {
     if (!s.texture) return;
     SDL_SetTextureColorMod(s.texture, Channel(color.r), Channel(color.g), Channel(color.b));
     SDL_SetTextureAlphaMod(s.texture, Channel(color.a));
     const int c = s.corner;
     const float cf = static_cast<float>(c);
-    const float innerW = std::max(0.0f, r.w - 2 * cf), innerH = std::max(0.0f, r.h - 2 * cf);
-    // Pieces are cut to the clip here: SDL's software renderer drops a stretched
-    // copy that reaches past its clip instead of cutting it.
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer_, &clip);
-    auto copy = [&](SDL_Rect src, float x, float y, float w, float h) {
-        if (w <= 0 || h <= 0) return;
-        SDL_FRect dst{x, y, w, h};
-        if (clipped) {
-            const float left = std::max(x, static_cast<float>(clip.x)), top = std::max(y, static_cast<float>(clip.y));
-            const float right = std::min(x + w, static_cast<float>(clip.x + clip.w));
-            const float bottom = std::min(y + h, static_cast<float>(clip.y + clip.h));
-            if (right <= left || bottom <= top) return;
-            const float sx = static_cast<float>(src.w) / w, sy = static_cast<float>(src.h) / h;
-            SDL_Rect cut{src.x + static_cast<int>((left - x) * sx), src.y + static_cast<int>((top - y) * sy),
-                         std::max(1, static_cast<int>(std::ceil((right - left) * sx))),
-                         std::max(1, static_cast<int>(std::ceil((bottom - top) * sy)))};
-            cut.w = std::min(cut.w, src.x + src.w - cut.x);
-            cut.h = std::min(cut.h, src.y + src.h - cut.y);
-            src = cut;
-            dst = {left, top, right - left, bottom - top};
-        }
-        SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
-    };
-    const float left = r.x, top = r.y, right = r.x + r.w - cf, bottom = r.y + r.h - cf;
-    copy({0, 0, c, c}, left, top, cf, cf);
-    copy({c + 1, 0, c, c}, right, top, cf, cf);
-    copy({0, c + 1, c, c}, left, bottom, cf, cf);
-    copy({c + 1, c + 1, c, c}, right, bottom, cf, cf);
-    copy({c, 0, 1, c}, left + cf, top, innerW, cf);
-    copy({c, c + 1, 1, c}, left + cf, bottom, innerW, cf);
-    copy({0, c, c, 1}, left, top + cf, cf, innerH);
-    copy({c + 1, c, c, 1}, right, top + cf, cf, innerH);
-    if (fillMiddle) render::FillRect(renderer_, {left + cf, top + cf, innerW, innerH}, color);
+    const SDL_Rect sources[4] = {{0, 0, c, c}, {c + 1, 0, c, c}, {0, c + 1, c, c}, {c + 1, c + 1, c, c}};
+    const SDL_FRect targets[4] = {{r.x, r.y, cf, cf}, {r.x + r.w - cf, r.y, cf, cf}, {r.x, r.y + r.h - cf, cf, cf},
+                                  {r.x + r.w - cf, r.y + r.h - cf, cf, cf}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, s.texture, &sources[i], &targets[i]);
 }
 
 void ShapePainter::Fill(const ScreenRect& rect, float radius, Color color) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     if (r < 1) return render::FillRect(renderer_, rect, color);
-    DrawNine(Get(Kind::Fill, r, 0), rect, color, true);
+    // Corners from the texture, the straight parts as plain rectangles: SDL's
+    // software renderer stretches a texture far slower than it fills.
+    const Slices& slices = Get(Kind::Fill, r, 0);
+    DrawCorners(slices, rect, color);
+    const float c = static_cast<float>(slices.corner);
+    render::FillRect(renderer_, {rect.x + c, rect.y, rect.w - 2 * c, rect.h}, color);
+    render::FillRect(renderer_, {rect.x, rect.y + c, c, rect.h - 2 * c}, color);
+    render::FillRect(renderer_, {rect.x + rect.w - c, rect.y + c, c, rect.h - 2 * c}, color);
 }
 
 void ShapePainter::Outline(const ScreenRect& rect, float radius, float thickness, Color color) {
@@ -122,7 +97,13 @@ void ShapePainter::Outline(const ScreenRect& rect, float radius, float thickness
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     const int t = std::max(1, static_cast<int>(std::lround(thickness)));
     if (r < 1) return render::OutlineRect(renderer_, rect, color, static_cast<float>(t));
-    DrawNine(Get(Kind::Ring, r, t), rect, color, false);
+    const Slices& slices = Get(Kind::Ring, r, t);
+    DrawCorners(slices, rect, color);
+    const float c = static_cast<float>(slices.corner), tf = static_cast<float>(t);
+    render::FillRect(renderer_, {rect.x + c, rect.y, rect.w - 2 * c, tf}, color);
+    render::FillRect(renderer_, {rect.x + c, rect.y + rect.h - tf, rect.w - 2 * c, tf}, color);
+    render::FillRect(renderer_, {rect.x, rect.y + c, tf, rect.h - 2 * c}, color);
+    render::FillRect(renderer_, {rect.x + rect.w - tf, rect.y + c, tf, rect.h - 2 * c}, color);
 }
 
 void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, float alpha) {
@@ -130,8 +111,39 @@ void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, flo
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     const int blur = std::max(2, static_cast<int>(std::lround(kShadowBlur * scale)));
     const float b = static_cast<float>(blur);
-    const ScreenRect cast{rect.x - b, rect.y - b + kShadowDrop * scale, rect.w + 2 * b, rect.h + 2 * b};
-    DrawNine(Get(Kind::Blur, r, blur), cast, {0, 0, 0, kShadowAlpha * alpha}, true);
+    const int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));
+    // One texture per shadow size, copied whole and unscaled each frame.
+    auto key = std::make_tuple(w, h, r, blur);
+    auto it = shadows_.find(key);
+    if (it == shadows_.end()) {
+        const int tw = w + 2 * blur, th = h + 2 * blur;
+        std::vector<Uint32> pixels(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
+        const float hx = static_cast<float>(w) / 2 - static_cast<float>(r), hy = static_cast<float>(h) / 2 - static_cast<float>(r);
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x) {
+                const float px = std::abs(static_cast<float>(x) + 0.5f - static_cast<float>(tw) / 2) - hx;
+                const float py = std::abs(static_cast<float>(y) + 0.5f - static_cast<float>(th) / 2) - hy;
+                const float d = std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f)) +
+                                std::min(std::max(px, py), 0.0f) - static_cast<float>(r);
+                const float t = std::clamp((d + b * 0.5f) / (b * 1.5f), 0.0f, 1.0f);
+                pixels[static_cast<std::size_t>(y * tw + x)] = (static_cast<Uint32>(Channel((1 - t) * (1 - t))) << 24);
+            }
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+        if (shadows_.size() > kMaxShadows) {
+            for (auto& [k, t] : shadows_)
+                if (t) SDL_DestroyTexture(t);
+            shadows_.clear();
+        }
+        it = shadows_.emplace(key, texture).first;
+    }
+    if (!it->second) return;
+    SDL_SetTextureAlphaMod(it->second, Channel(kShadowAlpha * alpha));
+    SDL_FRect dst{rect.x - b, rect.y - b + kShadowDrop * scale, static_cast<float>(w + 2 * blur), static_cast<float>(h + 2 * blur)};
+    SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
 }
 
 }  // namespace kovalt

@@ -10,10 +10,11 @@
 
 namespace kovalt {
 
-// Rounded panels, outlines and soft shadows in device pixels. Each shape is
-// drawn from one small white texture per radius (made once and kept), cut in
-// nine: the corners as they are, the edges stretched, the middle filled, so a
-// frame costs a few copies and never a per-pixel pass.
+// Rounded panels, outlines and soft shadows in device pixels. Panels and
+// outlines are four corners from one small white texture per radius (made once
+// and kept) and plain rectangles between them; a shadow is one texture per
+// size, made once. A frame costs a few copies and fills, never a per-pixel pass
+// or a stretched copy (which SDL's software renderer does slowly).
 class ShapePainter {
 public:
     explicit ShapePainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,17 +30,18 @@ public:
     std::size_t CachedTextures() const { return textures_.size(); }
 
 private:
-    enum class Kind { Fill, Ring, Blur };
+    enum class Kind { Fill, Ring };
     struct Slices {
         SDL_Texture* texture = nullptr;
         int corner = 0;  // the side of a corner piece; the texture is 2 * corner + 1 wide
     };
 
     const Slices& Get(Kind kind, int radius, int width);
-    void DrawNine(const Slices& slices, const ScreenRect& rect, Color color, bool fillMiddle);
+    void DrawCorners(const Slices& slices, const ScreenRect& rect, Color color);
 
     SDL_Renderer* renderer_;
     std::map<std::tuple<Kind, int, int>, Slices> textures_;
+    std::map<std::tuple<int, int, int, int>, SDL_Texture*> shadows_;
 };
 
 }  // namespace kovalt

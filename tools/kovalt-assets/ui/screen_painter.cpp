@@ -360,6 +360,15 @@ Surface PaintModeFace(ModeIcon icon, const Rgb& top, const Rgb& bottom, int widt
     return Finish(s, cr);
 }
 
+Surface PaintShadedField(const FieldLook& look, int width, int height) {
+    Surface field = PaintField(look, width, height);
+    cairo_t* cr = cairo_create(field.get());
+    cairo_rectangle(cr, 0, 0, width, height);
+    Set(cr, NIGHT, 0.45);
+    cairo_fill(cr);
+    return Finish(field, cr);
+}
+
 Surface PaintGameChoice(bool softball, bool selected, int width, int height) {
     cairo_t* cr;
     Surface s = Start(width, height, static_cast<double>(width) * 240 / height, cr);

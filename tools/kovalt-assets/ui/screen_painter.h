@@ -5,6 +5,7 @@
 
 #include "tools/kovalt-assets/ball/ball_style.h"
 #include "tools/kovalt-assets/core/surface.h"
+#include "tools/kovalt-assets/ui/field_painter.h"
 
 namespace kovalt::assets {
 
@@ -25,6 +26,8 @@ Surface PaintInstructions(const std::string& title, const std::vector<std::strin
 Surface PaintAnswerFace(AnswerFace face, int width, int height);
 // A mode button's face on the home tab: the mode's colour, a big icon at the top.
 Surface PaintModeFace(ModeIcon icon, const Rgb& top, const Rgb& bottom, int width, int height);
+// A field under a night shade, as a screen's background behind cards.
+Surface PaintShadedField(const FieldLook& look, int width, int height);
 // The game choice: the ball of the game on a card, brighter and outlined in gold when chosen.
 Surface PaintGameChoice(bool softball, bool selected, int width, int height);
 

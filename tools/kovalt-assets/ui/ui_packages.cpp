@@ -145,14 +145,15 @@ void AddScreens(std::vector<Picture>& p)
                          std::string("login-") + (softball ? "softball" : "baseball") + (selected ? "-selected" : "-deselected"),
                          [softball, selected] { return PaintGameChoice(softball, selected, 700, 240); }});
 
-    // The stadium behind the batting cage, per level and game: the field's
-    // own picture at the canvas's half size, drawn up to fill it.
+    // The stadium behind the batting cage, per level and game, at the canvas's
+    // size (copied, never scaled, each frame), shaded so the rows over it read
+    // (in the picture, not a cover drawn every frame).
     const char* levels[] = {"littleleague", "highschool", "college", "minors", "majors"};
     for (bool softball : {false, true})
         for (int level = 0; level < 5; ++level) {
             const std::string name = std::string("stadium-") + levels[level] + (softball ? "-sb" : "-bb");
             const FieldLook look = Level(name, level, softball);
-            p.push_back({screens, name, [look] { return PaintField(look, 540, 960); }});
+            p.push_back({screens, name, [look] { return PaintShadedField(look, 1080, 1920); }});
         }
 }
 
