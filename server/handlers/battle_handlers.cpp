@@ -87,8 +87,10 @@ Reply acceptBattle(ServiceContext& context, const Request& request)
         std::int64_t user = authenticate(tx, request.form);
         if (battleId == -1) {
             // The fee of a battle not created yet: a credit that the start or the random match consumes.
+            // A credit still held (paid, then the game closed before the battle began) is reused as it
+            // stands, never charged twice.
             if (account_store::find(tx, user)->feeCredit != FeeCredit::None)
-                throw HttpError(409, "a battle fee is already settled");
+                return;
             if (!waived && !account_store::addSeeds(tx, user, -BATTLE_FEE))
                 throw HttpError(402, "not enough seeds");
             account_store::setFeeCredit(tx, user, waived ? FeeCredit::Waived : FeeCredit::Paid);

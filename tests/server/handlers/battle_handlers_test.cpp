@@ -184,7 +184,12 @@ TEST_P(BattleHandlers, TheFeeCreditIsPaidOrWaivedConsumedByTheStartAndRefundedOn
     server().setSeeds(player, 20);
     EXPECT_EQ(accept("false"), 200);
     EXPECT_EQ(seeds(player), 0);
-    EXPECT_EQ(accept("true"), 409); // one credit at a time
+    // A credit still held is reused: no second charge, and paying again takes nothing.
+    EXPECT_EQ(accept("true"), 200);
+    server().setSeeds(player, 25);
+    EXPECT_EQ(accept("false"), 200);
+    EXPECT_EQ(seeds(player), 25);
+    server().setSeeds(player, 0);
     EXPECT_EQ(status("/BattlePitch/ProcessRefund", player, {}), 200);
     EXPECT_EQ(seeds(player), 20);
     EXPECT_EQ(status("/BattlePitch/ProcessRefund", player, {}), 409);

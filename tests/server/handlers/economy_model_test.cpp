@@ -22,6 +22,7 @@ struct Ledger {
     std::int64_t playSeeds = 0;    // earned by hits and passes
     std::int64_t undoubled = 0;    // play seeds no doubling has paid for yet
     std::int64_t feePaid = 0;      // 1 while a paid fee credit is open
+    std::int64_t feeHeld = 0;      // 1 while any fee credit, paid or waived, is open
     int powersBought = 0;
     int powersUsed = 0;
     int currentLevel = 0; // as the career profile last showed it
@@ -111,16 +112,21 @@ std::string book(Ledger& account, const Step& step, const HttpReply& reply, std:
             return "a power was used that was never bought";
     } else if (path.ends_with("AcceptBattle")) {
         bool paid = step.fields.back().second == "false";
-        if (ok && delta != (paid ? -FEE : 0))
+        // A credit still held is reused as it stands.
+        if (ok && delta != (paid && !account.feeHeld ? -FEE : 0))
             return "a fee moved " + std::to_string(delta);
-        if (ok && paid)
-            account.feePaid = 1;
+        if (ok && !account.feeHeld) {
+            account.feeHeld = 1;
+            account.feePaid = paid ? 1 : 0;
+        }
     } else if (path.ends_with("ProcessRefund")) {
         if (ok && (delta != FEE || account.feePaid != 1))
             return "a refund paid " + std::to_string(delta) + " with " + std::to_string(account.feePaid) + " paid fee open";
         if (reply.status == 409 && account.feePaid == 1)
             return "the refund of a paid fee was refused";
         account.feePaid = 0;
+        if (ok || reply.status == 409)
+            account.feeHeld = 0;
     } else if (delta != 0) {
         return path + " moved " + std::to_string(delta) + " seeds";
     }
