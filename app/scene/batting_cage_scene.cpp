@@ -17,7 +17,7 @@ using namespace screen_parts;
 
 namespace {
 
-constexpr float kWide = 1080 - 2 * house::MARGIN;
+constexpr float kWide = house::CONTENT_WIDTH;
 constexpr Vec2 kRowSize{kWide, 136};
 constexpr float kTopBar = house::MARGIN + 120 + 24;  // the back button and the banner
 constexpr float kListTop = kTopBar + 416;             // under the title and the level's card

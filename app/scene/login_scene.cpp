@@ -16,7 +16,7 @@ namespace {
 
 // The four starting ballers: the "-xb" starters look right in either game.
 constexpr std::array<const char*, 4> kStarters{"zz1-rookie-xb", "zz2-rookie-xb", "zz3-rookie-xb", "zz4-rookie-xb"};
-constexpr float kWide = 1080 - 2 * house::MARGIN;
+constexpr float kWide = house::CONTENT_WIDTH;
 constexpr Vec2 kPrimary{720, 140};
 constexpr Vec2 kSecondary{720, 128};
 

@@ -14,7 +14,7 @@ using namespace screen_parts;
 namespace {
 
 // The home tab's grid: two columns inside the margins, 24 px apart.
-constexpr float kColumn = (1080 - 2 * house::MARGIN - 24) / 2;
+constexpr float kColumn = house::HALF_COLUMN;
 constexpr Vec2 kModeSize{kColumn, 340};
 constexpr Vec2 kSmallSize{kColumn, 160};
 

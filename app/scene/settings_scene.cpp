@@ -10,7 +10,7 @@ using namespace screen_parts;
 
 namespace {
 
-constexpr float kWide = 1080 - 2 * house::MARGIN;
+constexpr float kWide = house::CONTENT_WIDTH;
 constexpr float kHalf = (kWide - 24) / 2;
 
 template <typename F>

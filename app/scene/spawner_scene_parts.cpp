@@ -12,7 +12,7 @@ namespace kovalt {
 
 namespace {
 // Two columns of three answers inside the margins, 24 px apart.
-constexpr Vec2 kAnswerSize{(1080 - 2 * house::MARGIN - 24) / 2, 168};
+constexpr Vec2 kAnswerSize{house::HALF_COLUMN, 168};
 constexpr float kAnswerColumnOffset = kAnswerSize.x / 2 + 12;
 // The bottom row stands clear of the modes' banner strip (112 px).
 constexpr float kBannerStrip = 112;

@@ -21,7 +21,7 @@ namespace {
 // The tabs' area under the title: 1448 tall, the title's band on top.
 constexpr float kTabsHeight = 1448;
 constexpr float kTitleBand = 192;
-constexpr float kColumn = (1080 - 2 * house::MARGIN - 24) / 2;
+constexpr float kColumn = house::HALF_COLUMN;
 constexpr Vec2 kCardSize{kColumn, 400};
 
 struct PowerLook {
@@ -168,7 +168,7 @@ ScrollArea& AddScrollingGrid(SceneObject& tab, float top) {
     auto& grid = scroll.AddChild("Content");
     grid.rect.anchorMin = grid.rect.anchorMax = {0.5f, 1};
     grid.rect.pivot = {0.5f, 1};
-    grid.rect.size = {1080 - 2 * house::MARGIN, 0};
+    grid.rect.size = {house::CONTENT_WIDTH, 0};
     area.content = grid;
     return area;
 }

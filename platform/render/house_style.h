@@ -45,6 +45,9 @@ inline constexpr float SMALLEST = 28;
 
 // Measures.
 inline constexpr float MARGIN = 48;
+// The portrait canvas's width inside its margins, and one of two columns 24 px apart.
+inline constexpr float CONTENT_WIDTH = 1080 - 2 * MARGIN;
+inline constexpr float HALF_COLUMN = (CONTENT_WIDTH - 24) / 2;
 inline constexpr float GAP = 16;
 inline constexpr float MIN_TAP = 120;
 inline constexpr float BUTTON_RADIUS = 24;
