@@ -5,19 +5,17 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <pthread.h>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 #include <thread>
 
 using namespace kovalt::server;
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     ConfigResult parsed = parseServerConfig(argc, argv);
-    if (!parsed.config)
-        return parsed.exitCode;
+    if (!parsed.config) return parsed.exitCode;
     const ServerConfig& config = *parsed.config;
 
     // SIGTERM and SIGINT are taken by one thread, which stops the listener; requests in flight finish.
@@ -39,20 +37,21 @@ int main(int argc, char** argv)
         SystemClock clock;
         Service service(config, clock);
         if (service.createdCertificate())
-            std::printf("kovalt-server: created a self-signed certificate for localhost at %s; let the game trust it through "
-                        "its CA-file setting\n",
-                        service.certificateFile().c_str());
-        std::printf("kovalt-server: listening on https://%s:%d (certificate %s)\n", config.listenHost.c_str(), service.port(),
-                    service.certificateFile().c_str());
+            std::printf(
+                "kovalt-server: created a self-signed certificate for localhost at %s; let the game trust it through "
+                "its CA-file setting\n",
+                service.certificateFile().c_str());
+        std::printf("kovalt-server: listening on https://%s:%d (certificate %s)\n", config.listenHost.c_str(),
+                    service.port(), service.certificateFile().c_str());
         if (service.metricsPort() >= 0)
-            std::printf("kovalt-server: metrics on http://%s:%d/metrics\n", config.metricsHost.c_str(), service.metricsPort());
+            std::printf("kovalt-server: metrics on http://%s:%d/metrics\n", config.metricsHost.c_str(),
+                        service.metricsPort());
         std::fflush(stdout);
-        std::atomic<bool> finished {false};
+        std::atomic<bool> finished{false};
         std::thread waiter([&] {
             int signal = 0;
             sigwait(&stopSignals, &signal);
-            if (finished)
-                return;
+            if (finished) return;
             spdlog::info("signal {}: finishing requests in flight", signal);
             service.stop();
         });
@@ -61,13 +60,12 @@ int main(int argc, char** argv)
         struct JoinWaiter {
             std::thread& thread;
             std::atomic<bool>& finished;
-            ~JoinWaiter()
-            {
+            ~JoinWaiter() {
                 finished = true;
                 pthread_kill(thread.native_handle(), SIGTERM);
                 thread.join();
             }
-        } joinWaiter {waiter, finished};
+        } joinWaiter{waiter, finished};
         service.run();
         spdlog::info("stopped");
     } catch (const std::exception& failure) {

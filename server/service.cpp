@@ -14,32 +14,28 @@ namespace {
 
 // Creates what is missing of a directory, each new level for its owner only (the database holds e-mail
 // addresses and push tokens). Directories that exist are left as the operator made them.
-void createPrivateDirectories(const std::filesystem::path& directory)
-{
-    if (directory.empty() || std::filesystem::exists(directory))
-        return;
+void createPrivateDirectories(const std::filesystem::path& directory) {
+    if (directory.empty() || std::filesystem::exists(directory)) return;
     createPrivateDirectories(directory.parent_path());
     std::filesystem::create_directory(directory);
     std::filesystem::permissions(directory, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 }
 
-std::unique_ptr<Database> openAndMigrate(const ServerConfig& config)
-{
+std::unique_ptr<Database> openAndMigrate(const ServerConfig& config) {
     if (config.databaseUrl.rfind("sqlite:", 0) == 0)
         createPrivateDirectories(std::filesystem::absolute(config.databaseUrl.substr(7)).parent_path());
     auto database = openDatabase(config.databaseUrl, databasePoolSize(config), config.sqliteSync);
     int applied = applyMigrations(*database);
-    spdlog::info("database {} at schema version {} ({} applied now)", redactDatabaseUrl(config.databaseUrl), latestSchemaVersion(),
-                 applied);
+    spdlog::info("database {} at schema version {} ({} applied now)", redactDatabaseUrl(config.databaseUrl),
+                 latestSchemaVersion(), applied);
     return database;
 }
 
-} // namespace
+}  // namespace
 
 struct Service::Impl {
     Impl(const ServerConfig& config, const Clock& clock)
-        : database(openAndMigrate(config)), context(*database, clock, config.settings), router(buildRouter(context))
-    {
+        : database(openAndMigrate(config)), context(*database, clock, config.settings), router(buildRouter(context)) {
         certificate = config.certificateFile;
         std::string key = config.keyFile;
         if (certificate.empty()) {
@@ -65,8 +61,7 @@ struct Service::Impl {
                                      "Transactions run again after losing a serialization race.",
                                      [db = database.get()] { return db->conflictRetries(); });
         port = server->bind(config.listenHost, config.listenPort);
-        if (config.metricsPort >= 0)
-            metricsPort = server->bindMetrics(config.metricsHost, config.metricsPort);
+        if (config.metricsPort >= 0) metricsPort = server->bindMetrics(config.metricsHost, config.metricsPort);
     }
 
     std::unique_ptr<Database> database;
@@ -83,39 +78,18 @@ Service::Service(const ServerConfig& config, const Clock& clock) : impl_(std::ma
 
 Service::~Service() = default;
 
-int Service::port() const
-{
-    return impl_->port;
-}
+int Service::port() const { return impl_->port; }
 
-int Service::metricsPort() const
-{
-    return impl_->metricsPort;
-}
+int Service::metricsPort() const { return impl_->metricsPort; }
 
-const std::string& Service::certificateFile() const
-{
-    return impl_->certificate;
-}
+const std::string& Service::certificateFile() const { return impl_->certificate; }
 
-bool Service::createdCertificate() const
-{
-    return impl_->created;
-}
+bool Service::createdCertificate() const { return impl_->created; }
 
-void Service::run()
-{
-    impl_->server->run();
-}
+void Service::run() { impl_->server->run(); }
 
-void Service::stop()
-{
-    impl_->server->stop();
-}
+void Service::stop() { impl_->server->stop(); }
 
-bool Service::running() const
-{
-    return impl_->server->running();
-}
+bool Service::running() const { return impl_->server->running(); }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -16,7 +16,7 @@ public:
     ~Service();
 
     int port() const;
-    int metricsPort() const; // -1 without --metrics-listen
+    int metricsPort() const;  // -1 without --metrics-listen
     const std::string& certificateFile() const;
     bool createdCertificate() const;
 
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

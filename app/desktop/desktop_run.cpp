@@ -29,9 +29,7 @@ namespace {
 
 constexpr float kFrameBudget = 1.0f / 60.0f;
 
-void Answer(const std::string& line) {
-    std::cout << line << '\n' << std::flush;
-}
+void Answer(const std::string& line) { std::cout << line << '\n' << std::flush; }
 
 AutomationDriver::Options DriverOptions(const DesktopRun& run, bool virtualClock) {
     AutomationDriver::Options options;

@@ -33,8 +33,8 @@ struct DesktopRun {
     std::function<void(const std::function<void(float)>& frame)> quitting;
     // Without a display the program says how to run it headless instead:
     // its command line for that, and a few commands to start with.
-    std::string headlessCommand;   // e.g. "kovalt --headless --drive [--seed N] < commands.txt"
-    std::string exampleCommands;   // e.g. "\"frames 60\", \"screenshot home.png\", \"quit\""
+    std::string headlessCommand;  // e.g. "kovalt --headless --drive [--seed N] < commands.txt"
+    std::string exampleCommands;  // e.g. "\"frames 60\", \"screenshot home.png\", \"quit\""
 };
 
 // The asset packages' directory: the one given, else the build's own.

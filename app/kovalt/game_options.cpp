@@ -17,8 +17,9 @@ CLI::Validator ServiceRootValidator() {
         [](std::string& value) {
             static const std::regex url(
                 R"(https://([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*|\[[0-9A-Fa-f:.]+\])(:[0-9]{1,5})?(/[A-Za-z0-9._~%!$&'()*+,;=:@/-]*)?)");
-            return std::regex_match(value, url) ? std::string{}
-                                                : "must be an https:// URL with a host, e.g. https://kovalt.example.org";
+            return std::regex_match(value, url)
+                       ? std::string{}
+                       : "must be an https:// URL with a host, e.g. https://kovalt.example.org";
         },
         "https://HOST[:PORT][/PATH]");
 }
@@ -48,8 +49,7 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
     app.add_option("--window", windowSize, "The window's size, WIDTHxHEIGHT")
         ->envname("KOVALT_WINDOW_SIZE")
         ->check(WindowSizeValidator());
-    app.add_option("--ads", options.ads,
-                   "Advertising: house (the game's own ads), off (none) or fail (every ad fails)")
+    app.add_option("--ads", options.ads, "Advertising: house (the game's own ads), off (none) or fail (every ad fails)")
         ->envname("KOVALT_ADS")
         ->check(CLI::IsMember({"house", "off", "fail"}));
     app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");

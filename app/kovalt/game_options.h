@@ -10,13 +10,13 @@ namespace kovalt {
 // How the game was asked to run, from the command line and the environment
 // (a flag wins over its variable).
 struct GameOptions {
-    std::string serviceRoot;            // KOVALT_SERVICE_ROOT; empty: the build's
-    std::string caFile;                 // KOVALT_CA_FILE; trusted beside the system's
-    std::filesystem::path dataDir;      // KOVALT_GAME_DATA_DIR; empty: $XDG_DATA_HOME/kovalt
-    std::filesystem::path assetsDir;    // KOVALT_ASSETS_DIR; empty: the build's packages
-    int windowWidth = 540;              // KOVALT_WINDOW_SIZE, as WIDTHxHEIGHT
+    std::string serviceRoot;          // KOVALT_SERVICE_ROOT; empty: the build's
+    std::string caFile;               // KOVALT_CA_FILE; trusted beside the system's
+    std::filesystem::path dataDir;    // KOVALT_GAME_DATA_DIR; empty: $XDG_DATA_HOME/kovalt
+    std::filesystem::path assetsDir;  // KOVALT_ASSETS_DIR; empty: the build's packages
+    int windowWidth = 540;            // KOVALT_WINDOW_SIZE, as WIDTHxHEIGHT
     int windowHeight = 960;
-    std::string ads = "house";          // KOVALT_ADS: house, off or fail
+    std::string ads = "house";  // KOVALT_ADS: house, off or fail
     bool headless = false;
     bool drive = false;
     std::optional<std::uint64_t> seed;

@@ -39,10 +39,7 @@ CurlWebClient::Options WebOptions(const GameOptions& options) {
 }  // namespace
 
 KovaltGame::KovaltGame(const GameOptions& options)
-    : dataDir_(ChooseDataDir(options)),
-      settings_(dataDir_),
-      web_(WebOptions(options)),
-      desktop_(dataDir_) {
+    : dataDir_(ChooseDataDir(options)), settings_(dataDir_), web_(WebOptions(options)), desktop_(dataDir_) {
     DataDirectory::SetRoot(AssetsDirectory(options.assetsDir));
     DBHelper::Configure(web_, settings_,
                         DBHelper::ResolveRoot(options.serviceRoot.empty() ? nullptr : options.serviceRoot.c_str()));

@@ -32,11 +32,7 @@ void AddCareerAndAds(SceneContext& context) {
 
 // A new screen is one line here, before the career and its ads.
 constexpr SceneBuilder kBuilders[] = {
-    &AddSignInAndShell,
-    &AddLearn,
-    &AddStore,
-    &AddBattingCage,
-    &AddCareerAndAds,
+    &AddSignInAndShell, &AddLearn, &AddStore, &AddBattingCage, &AddCareerAndAds,
 };
 
 }  // namespace

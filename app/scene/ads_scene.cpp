@@ -30,8 +30,8 @@ HouseAdService& BuildHouseAds(ShellScene& shell, HouseAdService::Mode mode) {
     auto& ring = AddCard(panel, "Countdown", {0, -260}, {240, 240});
     service.countdownText = AddTitle(ring, "Seconds", "5", {0, 0}, {240, 240}, house::TITLE_XL);
     service.countdownText->color = house::GOLD;
-    service.skipButton = AddButton(*prompt.cover, "Skip", "SKIP AD", {0, -740}, {400, 140},
-                                   screen_parts::ButtonLook::Secondary);
+    service.skipButton =
+        AddButton(*prompt.cover, "Skip", "SKIP AD", {0, -740}, {400, 140}, screen_parts::ButtonLook::Secondary);
     service.card = *prompt.cover;
 
     auto& banner = AddAnchored(layer, "Banner", {0.5f, 0}, {0, 0}, {1080, kBannerHeight});

@@ -52,7 +52,8 @@ void AnswerStamps::Update(float) {
         auto* answer = ref.Get();
         if (!answer || !answer->buttonImage) continue;
         const auto shown = answer->buttonImage->GetSprite();
-        marked = marked || (shown && (shown == answer->correctSprite.lock() || shown == answer->incorrectSprite.lock()));
+        marked =
+            marked || (shown && (shown == answer->correctSprite.lock() || shown == answer->incorrectSprite.lock()));
     }
     if (marked && !showing_)
         if (auto* s = stamp.Get()) {

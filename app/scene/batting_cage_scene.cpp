@@ -20,7 +20,7 @@ namespace {
 constexpr float kWide = house::CONTENT_WIDTH;
 constexpr Vec2 kRowSize{kWide, 136};
 constexpr float kTopBar = house::MARGIN + 120 + 24;  // the back button and the banner
-constexpr float kListTop = kTopBar + 416;             // under the title and the level's card
+constexpr float kListTop = kTopBar + 416;            // under the title and the level's card
 
 Dropdown& AddList(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
@@ -61,7 +61,8 @@ void AddCountRows(SceneObject& group, const std::vector<PitchKey>& pitches, Batt
 void AddResultRows(SceneObject& group, const std::vector<PitchKey>& pitches, BattingCageScene& cage) {
     for (PitchKey pitch : pitches) {
         auto& row = AddRow(group, pitch);
-        auto& name = AddLabel(row, "Name", KovaltMobile::PitchKeyToString(pitch), {-170, 0}, {580, 100}, house::LABEL_L);
+        auto& name =
+            AddLabel(row, "Name", KovaltMobile::PitchKeyToString(pitch), {-170, 0}, {580, 100}, house::LABEL_L);
         name.align = TextAlign::Left;
         auto& result = row.AddComponent<PitchResult>();
         result.PitchKey = pitch;

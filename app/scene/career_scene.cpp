@@ -146,8 +146,8 @@ void BuildResultPanel(SceneObject& panel, CareerScene& career) {
 }
 
 void BuildSuperPowers(SceneObject& window, CareerView& view, CareerScene& career) {
-    auto prompt = screen_parts::AddPrompt(window, "SuperPowers", {984, 1400}, "SUPER POWERS",
-                                          screen_parts::Skippable::Yes);
+    auto prompt =
+        screen_parts::AddPrompt(window, "SuperPowers", {984, 1400}, "SUPER POWERS", screen_parts::Skippable::Yes);
     auto& card = *prompt.card;
     auto& content = AddAnchored(card, "Content", {0.5f, 0.5f}, {0, 40}, {920, 900});
     content.AddComponent<ScrollArea>();
@@ -198,10 +198,8 @@ void BuildQuitDialogue(SceneObject& window, CareerView& view, CareerScene& caree
 void BuildInstructions(SceneObject& window, CareerView& view, CareerScene& career) {
     auto prompt = screen_parts::AddPrompt(window, "InstructionsModal", {984, 1100}, "HOW THE CAREER WORKS");
     auto& card = *prompt.card;
-    const char* lines[] = {"Five levels, from Little League to the top.",
-                           "Each level throws seven pitches.",
-                           "Name five right to move up a level.",
-                           "Three strikes and you start over.",
+    const char* lines[] = {"Five levels, from Little League to the top.", "Each level throws seven pitches.",
+                           "Name five right to move up a level.", "Three strikes and you start over.",
                            "The top level never ends: keep your streak going."};
     float y = 280;
     for (const char* line : lines) {
@@ -236,8 +234,7 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     // The titles and the count read on a band of night over the stadium's sky.
     auto& band = AddAnchored(window, "TopBand", {0.5f, 1}, {0, -250}, {1080, 500});
     band.AddComponent<Image>().color = house::NIGHT;
-    Title(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0},
-          {480, 120});
+    Title(AddAnchored(window, "Header", {0.5f, 1}, {0, -108}, {984, 120}), "Title", "CAREER", 96, {0, 0}, {480, 120});
     BuildScoreboard(window, view, career);
 
     const SpawnerPanels panels = AddSpawnerPanels(window, view);

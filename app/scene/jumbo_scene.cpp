@@ -13,8 +13,8 @@
 
 namespace kovalt {
 
-using jumbo::JumboPitchKey;
 using jumbo::JumboPictures;
+using jumbo::JumboPitchKey;
 using screen_parts::AddAnchored;
 using screen_parts::AddBox;
 using screen_parts::AddFullPanel;
@@ -65,7 +65,7 @@ Image& ShowPicture(SceneObject& object, const std::string& name, Color fallback 
 }
 
 Text& Title(SceneObject& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-           Color colour = house::GOLD) {
+            Color colour = house::GOLD) {
     Text& title = screen_parts::AddTitle(parent, std::move(name), std::move(text), position, box, size);
     title.color = colour;
     return title;
@@ -111,7 +111,8 @@ void BuildStudy(SceneObject& views, JumboScene& out) {
     Title(screen, "Title", "NAME THAT PITCH", house::TITLE_XL, {0, 420}, {1824, 168});
     Label(screen, "Subtitle", "Watch the spin. The crowd calls the pitch.", {0, 310}, {1824, 64});
     for (std::size_t i = 0; i < std::size(PITCHES); ++i) {
-        auto& card = screen_parts::AddCard(screen, jumbo::JumboPitchKeyName(PITCHES[i].key), {ColumnX(i), -10}, CARD_SIZE);
+        auto& card =
+            screen_parts::AddCard(screen, jumbo::JumboPitchKeyName(PITCHES[i].key), {ColumnX(i), -10}, CARD_SIZE);
         auto& ball = AddBall(card, "Ball", PITCHES[i].key, 320);
         ball.rect.position = {0, 100};
         AddKeyBadge(card, i, {0, -140});
@@ -137,7 +138,8 @@ void BuildAnswers(SceneObject& swing, jumbo::PlayView& play, JumboScene& out) {
         answer.buttonKey = key;
         AddKeyBadge(object, i, {0, -130});
         Label(object, "Name", PITCHES[i].name, {0, -240}, {376, 110});
-        auto& border = AddAnchored(object, "SelectedBorder", {0.5f, 0.5f}, {0, 0}, {CARD_SIZE.x + 48, CARD_SIZE.y + 48});
+        auto& border =
+            AddAnchored(object, "SelectedBorder", {0.5f, 0.5f}, {0, 0}, {CARD_SIZE.x + 48, CARD_SIZE.y + 48});
         ShowPicture(border, JumboPictures::ANSWER_BORDER, house::GOLD).preserveAspect = false;
         border.SetActive(false);
         answer.SelectedBorder = border;
@@ -225,8 +227,8 @@ void BuildAd(SceneObject& views, const JumboSponsor& sponsor, JumboScene& out) {
     } else {
         out.sponsorPicture = &ShowPicture(picture, JumboPictures::SPONSOR_CARD);
     }
-    out.sponsorText = &Label(card, "Text", sponsor.text.value_or(JumboScene::DEFAULT_SPONSOR_TEXT), {0, -265},
-                             {1376, 180});
+    out.sponsorText =
+        &Label(card, "Text", sponsor.text.value_or(JumboScene::DEFAULT_SPONSOR_TEXT), {0, -265}, {1376, 180});
     Label(screen, "Keys", "ESC: BACK TO STUDY", {0, -500}, {1824, 48}, house::LABEL_S, house::MUTED);
 }
 

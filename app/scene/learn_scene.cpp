@@ -79,8 +79,8 @@ void BuildPitchGrid(SceneObject& window, LearnView& view, LearnScene& scene) {
         object.rect.size = {kCell, kCell};
         // The cells show where a pitch starts; here they take no taps.
         object.AddComponent<Button>().SetInteractable(false);
-        auto& face = AddBox(object, "Face", {0, 0}, {kCell, kCell},
-                            pitch_grid::IsBallZone(cell) ? house::NAVY : house::FIELD);
+        auto& face =
+            AddBox(object, "Face", {0, 0}, {kCell, kCell}, pitch_grid::IsBallZone(cell) ? house::NAVY : house::FIELD);
         face.GetComponent<Image>()->cornerRadius = 12;
         scene.cells[static_cast<std::size_t>(cell)] = &object;
     }
@@ -99,9 +99,9 @@ void BuildHands(SceneObject& window, LearnView& view, LearnScene& scene) {
     // A column beside the grid: the two hands side by side, each with its word, then the tips.
     const float x = house::MARGIN + kGridSize + 32, width = 1080 - house::MARGIN - x;
     const float hand = (width - house::GAP) / 2;
-    Colour(AddLabel(window, "HandTitle", "PITCHER'S HAND", At(x + width / 2, kGridTop + 28), {width, 56},
-                    house::LABEL_S),
-           house::MUTED);
+    Colour(
+        AddLabel(window, "HandTitle", "PITCHER'S HAND", At(x + width / 2, kGridTop + 28), {width, 56}, house::LABEL_S),
+        house::MUTED);
     for (bool left : {true, false}) {
         const float centre = x + (left ? hand / 2 : width - hand / 2);
         auto& object = AddBox(window, left ? "LeftHandButton" : "RightHandButton", At(centre, kGridTop + 72 + hand / 2),

@@ -101,7 +101,10 @@ void CountUp::Update(float dt) {
     }
     if (current_ != target_) {
         elapsed_ += dt;
-        current_ = elapsed_ >= seconds ? target_ : start_ + static_cast<long long>(static_cast<float>(target_ - start_) * EaseOut(elapsed_ / seconds));
+        current_ =
+            elapsed_ >= seconds
+                ? target_
+                : start_ + static_cast<long long>(static_cast<float>(target_ - start_) * EaseOut(elapsed_ / seconds));
         text->text = std::to_string(current_);
     }
     written_ = text->text;

@@ -184,9 +184,10 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
     home.giveawayButton = giveaway;
     auto& friends = AddButton(content, "Friends", "FRIENDS", {0, 0}, kSmallSize, ButtonLook::Secondary);
     home.friendsListButton = friends;
-    AddButton(content, "Shop", "SHOP", {0, 0}, kSmallSize, ButtonLook::Secondary).onClick.AddListener([ref = Ref<HomeView>(home)] {
-        if (auto* self = ref.Get()) self->OpenShopPage();
-    });
+    AddButton(content, "Shop", "SHOP", {0, 0}, kSmallSize, ButtonLook::Secondary)
+        .onClick.AddListener([ref = Ref<HomeView>(home)] {
+            if (auto* self = ref.Get()) self->OpenShopPage();
+        });
     stack.Arrange();
 
     Button* close = nullptr;

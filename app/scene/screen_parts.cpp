@@ -14,8 +14,8 @@ namespace {
 constexpr Vec2 kInputSize{800, 120};
 constexpr float kCloseSide = 120;
 
-Text& AddStyledText(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position,
-                    Vec2 size, Typeface face, bool bold) {
+Text& AddStyledText(SceneObject& parent, std::string name, std::string text, float fontSize, Vec2 position, Vec2 size,
+                    Typeface face, bool bold) {
     auto& object = parent.AddChild(std::move(name));
     object.rect.position = position;
     object.rect.size = size;
@@ -106,10 +106,10 @@ Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2
     return button;
 }
 
-Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size,
-                  ButtonLook look) {
+Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size, ButtonLook look) {
     switch (look) {
-        case ButtonLook::Primary: return AddButton(parent, std::move(name), std::move(label), position, size, house::GOLD);
+        case ButtonLook::Primary:
+            return AddButton(parent, std::move(name), std::move(label), position, size, house::GOLD);
         case ButtonLook::Danger:
             return AddButton(parent, std::move(name), std::move(label), position, size, house::STRIKE_DEEP);
         case ButtonLook::Secondary: break;
@@ -135,8 +135,8 @@ Button& AddBackButton(SceneObject& parent, std::string name, std::string word) {
 }
 
 Button& AddCloseButton(SceneObject& card, std::string name) {
-    auto& object = AddAnchored(card, std::move(name), {1, 1}, {-house::GAP - kCloseSide / 2, -house::GAP - kCloseSide / 2},
-                               {kCloseSide, kCloseSide});
+    auto& object = AddAnchored(card, std::move(name), {1, 1},
+                               {-house::GAP - kCloseSide / 2, -house::GAP - kCloseSide / 2}, {kCloseSide, kCloseSide});
     Rounded(object, house::NIGHT, kCloseSide / 2, false);
     auto& button = object.AddComponent<Button>();
     AddLabel(object, "Cross", "\xE2\x9C\x95", {0, 0}, {kCloseSide, kCloseSide}, house::LABEL_L);
@@ -180,9 +180,9 @@ InputField& AddInput(SceneObject& parent, std::string name, std::string placehol
 
 Toggle& AddToggle(SceneObject& parent, std::string name, std::string label, Vec2 position, float width) {
     constexpr Vec2 kSwitch{240, 120};
-    auto& text = AddLabel(parent, name + "Label", std::move(label),
-                          {position.x - kSwitch.x / 2 - house::GAP / 2, position.y},
-                          {width - kSwitch.x - house::GAP, kSwitch.y}, house::LABEL_M);
+    auto& text =
+        AddLabel(parent, name + "Label", std::move(label), {position.x - kSwitch.x / 2 - house::GAP / 2, position.y},
+                 {width - kSwitch.x - house::GAP, kSwitch.y}, house::LABEL_M);
     text.align = TextAlign::Left;
     auto& box = parent.AddChild(std::move(name));
     box.rect.position = {position.x + width / 2 - kSwitch.x / 2, position.y};
@@ -234,7 +234,8 @@ SpriteHandle SceneArt::Tile(std::string name, Color colour) {
     sprite->width = sprite->height = 8;
     auto channel = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     for (int i = 0; i < sprite->width * sprite->height; ++i)
-        sprite->rgba.insert(sprite->rgba.end(), {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)});
+        sprite->rgba.insert(sprite->rgba.end(),
+                            {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)});
     sprites_.push_back(sprite);
     return sprite;
 }

@@ -55,8 +55,7 @@ enum class ButtonLook {
     Secondary,  // navy with a gold outline, chalk label
     Danger,     // deep strike red, chalk label (log out)
 };
-Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size,
-                  ButtonLook look);
+Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size, ButtonLook look);
 // A rounded button of any colour (white shows its picture untinted), its label
 // night on light colours and chalk on dark ones.
 Button& AddButton(SceneObject& parent, std::string name, std::string label, Vec2 position, Vec2 size,

@@ -21,8 +21,7 @@ void Bind(Button& button, SettingsMode& window, F operation) {
 }
 
 // The game choice: a gold outline and gold label on the chosen one.
-BallTypeButton& AddGameButton(SceneObject& parent, std::string name, std::string label, BallType type,
-                              Vec2 position) {
+BallTypeButton& AddGameButton(SceneObject& parent, std::string name, std::string label, BallType type, Vec2 position) {
     const Vec2 size{kHalf, 160};
     auto& box = parent.AddChild(std::move(name));
     box.rect.position = position;
@@ -82,7 +81,8 @@ SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navig
     id.color = house::MUTED;
     settings.userId = id;
 
-    settings.baseballButton = AddGameButton(window, "Baseball", "BASEBALL", BallType::Baseball, {-(kHalf / 2 + 12), 288});
+    settings.baseballButton =
+        AddGameButton(window, "Baseball", "BASEBALL", BallType::Baseball, {-(kHalf / 2 + 12), 288});
     settings.softballButton = AddGameButton(window, "Softball", "SOFTBALL", BallType::Softball, {kHalf / 2 + 12, 288});
 
     auto& sfx = AddSwitch(window, "SoundEffects", "SOUND EFFECTS", 100);

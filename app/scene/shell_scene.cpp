@@ -20,10 +20,10 @@ struct TabEntry {
     const char* icon;
 };
 constexpr std::array<TabEntry, 5> kTabs{{{TabId::Store, "STORE", "tab-store"},
-                                        {TabId::LockerRoom, "LOCKER", "tab-locker"},
-                                        {TabId::Home, "HOME", "tab-home"},
-                                        {TabId::Challenges, "CHALLENGES", "tab-challenges"},
-                                        {TabId::Leaderboard, "LEADERS", "tab-leaders"}}};
+                                         {TabId::LockerRoom, "LOCKER", "tab-locker"},
+                                         {TabId::Home, "HOME", "tab-home"},
+                                         {TabId::Challenges, "CHALLENGES", "tab-challenges"},
+                                         {TabId::Leaderboard, "LEADERS", "tab-leaders"}}};
 
 // An icon above a label, in one colour.
 void AddIconAndLabel(SceneObject& parent, ShownPictures& pictures, const TabEntry& entry, Color colour) {

@@ -47,9 +47,8 @@ SceneObject& AddAnswerGroup(SceneObject& parent, const std::string& name, const 
             image.SetSprite(answer.defaultSprite);
         }
         image.color = answer.defaultColor;
-        auto& label = screen_parts::AddLabel(object, "Label", PitchKeyToAnswerString(pitches[i]),
-                                             {-house::GAP, 0}, {kAnswerSize.x - 3 * house::GAP - 64, kAnswerSize.y - 24},
-                                             house::LABEL_L);
+        auto& label = screen_parts::AddLabel(object, "Label", PitchKeyToAnswerString(pitches[i]), {-house::GAP, 0},
+                                             {kAnswerSize.x - 3 * house::GAP - 64, kAnswerSize.y - 24}, house::LABEL_L);
         label.color = house::INK;
         area.answerButtons[pitches[i]] = &answer;
     }
@@ -58,8 +57,9 @@ SceneObject& AddAnswerGroup(SceneObject& parent, const std::string& name, const 
 }  // namespace
 
 const std::vector<PitchKey>& BaseballPitchOrder() {
-    static const std::vector<PitchKey> order{PitchKey::BB2Seam,     PitchKey::BB4Seam,         PitchKey::BBSlider,
-                                             PitchKey::BBCurveball, PitchKey::BB4SeamChangeup, PitchKey::BB2SeamChangeup};
+    static const std::vector<PitchKey> order{PitchKey::BB2Seam,         PitchKey::BB4Seam,
+                                             PitchKey::BBSlider,        PitchKey::BBCurveball,
+                                             PitchKey::BB4SeamChangeup, PitchKey::BB2SeamChangeup};
     return order;
 }
 

@@ -163,7 +163,8 @@ PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& picture
 // A list from `top` down to the bottom of the tab, scrolling its content
 // (inside the margins, growing downwards from its top edge).
 ScrollArea& AddScrollingGrid(SceneObject& tab, float top) {
-    auto& scroll = AddAnchored(tab, "Scroll", {0.5f, 1}, {0, -top - (kTabsHeight - top) / 2}, {1080, kTabsHeight - top});
+    auto& scroll =
+        AddAnchored(tab, "Scroll", {0.5f, 1}, {0, -top - (kTabsHeight - top) / 2}, {1080, kTabsHeight - top});
     auto& area = scroll.AddComponent<ScrollArea>();
     auto& grid = scroll.AddChild("Content");
     grid.rect.anchorMin = grid.rect.anchorMax = {0.5f, 1};
@@ -240,8 +241,8 @@ void BuildLocker(ShellScene& shell, StoreScene& built) {
     large.GetComponent<Image>()->preserveAspect = true;
     large.GetComponent<Image>()->cornerRadius = 0;
     locker.selectedBallerImage = large.GetComponent<Image>();
-    AddText(stage, "Hint", "Tap a baller below, then save to play as it.", house::BODY_L, {230, 90}, {420, 150})
-        .color = house::CHALK;
+    AddText(stage, "Hint", "Tap a baller below, then save to play as it.", house::BODY_L, {230, 90}, {420, 150}).color =
+        house::CHALK;
     built.saveButton = &AddButton(stage, "Save", "SAVE", {230, -100}, {380, 140}, ButtonLook::Primary);
     locker.SaveBallerButton = *built.saveButton;
 

@@ -64,7 +64,8 @@ void BuildGrid(SceneObject& grid, SwingGridScene& scene) {
         AddBox(faces, name, position, size, house::GOLD);
 
     for (int cell = 0; cell < pitch_grid::CELLS; ++cell) {
-        auto& object = AddBox(grid, "Cell" + std::to_string(cell), CellPosition(cell), {kCell, kCell}, house::TRANSPARENT);
+        auto& object =
+            AddBox(grid, "Cell" + std::to_string(cell), CellPosition(cell), {kCell, kCell}, house::TRANSPARENT);
         object.AddComponent<Button>();
         auto& node = object.AddComponent<SpawnerNode>();
         node.correctImage = AddMark(object, "Correct", "\u2713", house::HIT_DEEP);

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "app/scene/screen_parts.h"
+#include "game/batting/hit_manager.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/spawner_node.h"
-#include "game/batting/hit_manager.h"
 #include "platform/scene/button.h"
 #include "platform/scene/scene_object.h"
 

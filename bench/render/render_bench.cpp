@@ -156,8 +156,8 @@ Figures Measure(RenderSurface& surface, FrameLoop::Drawing drawing) {
 }
 
 void Print(const char* name, const Figures& f, const Figures& reference) {
-    std::printf("%-34s %9.1f fps  %8.3f ms CPU/frame  %7.1fx the reference CPU  (%d frames)\n", name,
-                f.framesPerSecond, f.cpuMsPerFrame, reference.cpuMsPerFrame > 0 ? f.cpuMsPerFrame / reference.cpuMsPerFrame : 0,
+    std::printf("%-34s %9.1f fps  %8.3f ms CPU/frame  %7.1fx the reference CPU  (%d frames)\n", name, f.framesPerSecond,
+                f.cpuMsPerFrame, reference.cpuMsPerFrame > 0 ? f.cpuMsPerFrame / reference.cpuMsPerFrame : 0,
                 f.ballFrames);
 }
 
@@ -186,8 +186,8 @@ void MeasureProgram(const Program& program) {
                 1 / kDt, kFrames);
     const Figures reference = program.measure(*offscreen, FrameLoop::Drawing::OnDemand);
     Print("reference: game logic, no drawing", reference, reference);
-    const std::string headless = "headless: software, " + std::to_string(program.canvasWidth) + "x" +
-                                 std::to_string(program.canvasHeight);
+    const std::string headless =
+        "headless: software, " + std::to_string(program.canvasWidth) + "x" + std::to_string(program.canvasHeight);
     Print(headless.c_str(), program.measure(*offscreen, FrameLoop::Drawing::EveryFrame), reference);
 
     const std::string size = std::to_string(program.windowWidth) + "x" + std::to_string(program.windowHeight);

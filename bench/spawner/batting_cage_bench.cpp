@@ -125,9 +125,11 @@ int main(int argc, char** argv) {
         wasFlying = flying;
     }
 
-    std::printf("batting cage frame benchmark: %d pitches, %d frames at 60 fps\n", pitches,
-                tallies[Countdown].frames + tallies[Flight].frames + tallies[AnswerWindow].frames + tallies[Gap].frames);
-    if (!counter.Available()) std::printf("instructions: performance counters unavailable (%s)\n", counter.Unavailable().c_str());
+    std::printf(
+        "batting cage frame benchmark: %d pitches, %d frames at 60 fps\n", pitches,
+        tallies[Countdown].frames + tallies[Flight].frames + tallies[AnswerWindow].frames + tallies[Gap].frames);
+    if (!counter.Available())
+        std::printf("instructions: performance counters unavailable (%s)\n", counter.Unavailable().c_str());
     const Tally& reference = tallies[Shell];
     const double referenceNs = reference.nanos / reference.frames;
     const double referenceInstructions = static_cast<double>(reference.instructions) / reference.frames;
@@ -136,8 +138,8 @@ int main(int argc, char** argv) {
         if (t.frames == 0) continue;
         double ns = t.nanos / t.frames;
         double instructions = static_cast<double>(t.instructions) / t.frames;
-        std::printf("%-28s %-24s %6d frames  %9.0f ns/frame (worst %9.0f)  ratio %5.2f", kPhaseNames[p], kPhaseFunctionNames[p], t.frames, ns,
-                    t.worstNanos, ns / referenceNs);
+        std::printf("%-28s %-24s %6d frames  %9.0f ns/frame (worst %9.0f)  ratio %5.2f", kPhaseNames[p],
+                    kPhaseFunctionNames[p], t.frames, ns, t.worstNanos, ns / referenceNs);
         if (counter.Available())
             std::printf("  %10.0f instructions/frame  ratio %5.2f", instructions, instructions / referenceInstructions);
         std::printf("\n");

@@ -2,14 +2,13 @@
 // animation in it.
 #include "platform/assets/asset_package.h"
 
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("kovalt-fuzz-package-" + std::to_string(getpid()) + ".zip");
     {
@@ -19,10 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto opened = kovalt::AssetPackage::Open(file);
     if (opened) {
         opened.package->GetAllSprites();
-        for (const std::string& name : opened.package->ClipNames())
-            opened.package->GetClip(name);
-        for (const std::string& name : opened.package->AnimationNames())
-            opened.package->GetAnimation(name);
+        for (const std::string& name : opened.package->ClipNames()) opened.package->GetClip(name);
+        for (const std::string& name : opened.package->AnimationNames()) opened.package->GetAnimation(name);
     }
     return 0;
 }

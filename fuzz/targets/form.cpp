@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         auto form = kovalt::server::Form::parse(std::string_view(reinterpret_cast<const char*>(data), size));
         form.allowOnly({"userId", "banana", "level", "ballType"});

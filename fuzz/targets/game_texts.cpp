@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const std::string& entry : kovalt::reply_text::Split(text, ','))
         for (const std::string& part : kovalt::reply_text::Split(entry, ':'))

@@ -4,9 +4,9 @@
 #include "game/core/audio_umpire.h"
 #include "game/core/enum_names.h"
 #include "game/shell/kovalt_mobile.h"
-#include "platform/routine/frame_timer.h"
 #include "platform/base/errors.h"
 #include "platform/log/log.h"
+#include "platform/routine/frame_timer.h"
 #include "platform/scene/pitch_animator.h"
 #include "platform/scene/scene.h"
 
@@ -147,7 +147,8 @@ Routine HitManager::PitchBall(PitchKey pitchKey, int index) {
     const Vec3 startScale = ball ? ball->rect.scale : Vec3{1, 1, 1};
     const Vec3 targetScale = startScale * GROWTH;
     // The ball travels from the middle of its start cell to the middle of its end cell.
-    const Vec2 travel = startCell && endCell ? endCell->Owner().rect.position - startCell->Owner().rect.position : Vec2{};
+    const Vec2 travel =
+        startCell && endCell ? endCell->Owner().rect.position - startCell->Owner().rect.position : Vec2{};
     pitchActive = true;
 
     const float flightTime = pitchProfile.Pitches.At(pitchKey);

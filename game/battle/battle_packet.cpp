@@ -64,8 +64,8 @@ std::optional<std::string> Write(BallType ballType, PitchHand hand, std::span<co
             log::Warning("Battle packet not written: slot {}: {}", i + 1, *problem);
             return std::nullopt;
         }
-        packet += ',' + std::to_string(static_cast<int>(pitches[i].PitchKey)) + ':' +
-                  std::to_string(pitches[i].GridIndex);
+        packet +=
+            ',' + std::to_string(static_cast<int>(pitches[i].PitchKey)) + ':' + std::to_string(pitches[i].GridIndex);
     }
     return packet;
 }
@@ -75,7 +75,8 @@ std::vector<std::string> Split(std::string_view body) {
     std::size_t begin = 0;
     while (true) {
         const auto comma = body.find(',', begin);
-        elements.emplace_back(body.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin));
+        elements.emplace_back(
+            body.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin));
         if (comma == std::string_view::npos) return elements;
         begin = comma + 1;
     }

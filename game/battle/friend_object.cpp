@@ -1,7 +1,7 @@
 #include "game/battle/friend_object.h"
 
-#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/player_profile.h"
 #include "platform/scene/scene.h"
 

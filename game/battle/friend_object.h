@@ -6,9 +6,9 @@
 #include "game/core/picture_source.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/image.h"
 #include "platform/scene/ref.h"
-#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 
 namespace kovalt {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdint>
 
-#include "game/webservice/friend_catalog.h"
 #include "game/battle/status_fade.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/player_profile.h"
 #include "platform/scene/scene.h"
 
@@ -55,18 +55,19 @@ void FriendsList::AddFriend() {
 
     // A refusal has no action here: the number stays in the profile's list.
     Ref<FriendsList> self(this);
-    StartRoutine(*this, DBHelper::AddFriend(typed,
-                                            [self] {
-                                                auto* list = self.Get();
-                                                if (!list) return;
-                                                StartRoutine(*list, DBHelper::GetFriendInfo([self] {
-                                                    auto* shown = self.Get();
-                                                    if (!shown) return;
-                                                    shown->PopulateFriendDisplays();
-                                                    StartRoutine(*shown, shown->ShowStatusText("FRIEND ADDED"));
-                                                }));
-                                            },
-                                            nullptr));
+    StartRoutine(*this, DBHelper::AddFriend(
+                            typed,
+                            [self] {
+                                auto* list = self.Get();
+                                if (!list) return;
+                                StartRoutine(*list, DBHelper::GetFriendInfo([self] {
+                                    auto* shown = self.Get();
+                                    if (!shown) return;
+                                    shown->PopulateFriendDisplays();
+                                    StartRoutine(*shown, shown->ShowStatusText("FRIEND ADDED"));
+                                }));
+                            },
+                            nullptr));
 }
 
 void FriendsList::PopulateFriendDisplays() {

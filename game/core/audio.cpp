@@ -15,8 +15,12 @@ void Audio::UnloadUmpireBundle() { PackageShelf::Of<Audio>().CloseIfOpen(UMPIRE)
 bool Audio::LoadSystemBundle() { return PackageShelf::Of<Audio>().Open(SYSTEM, {"audio", "system"}); }
 void Audio::UnloadSystemBundle() { PackageShelf::Of<Audio>().CloseIfOpen(SYSTEM); }
 
-AudioClipHandle Audio::GetAmbientClip(const std::string& filename) { return PackageShelf::Of<Audio>().Get(SYSTEM).GetClip(filename); }
+AudioClipHandle Audio::GetAmbientClip(const std::string& filename) {
+    return PackageShelf::Of<Audio>().Get(SYSTEM).GetClip(filename);
+}
 
-AudioClipHandle Audio::GetUmpireClip(const std::string& filename) { return PackageShelf::Of<Audio>().Get(UMPIRE).GetClip(filename); }
+AudioClipHandle Audio::GetUmpireClip(const std::string& filename) {
+    return PackageShelf::Of<Audio>().Get(UMPIRE).GetClip(filename);
+}
 
 }  // namespace kovalt

@@ -2,19 +2,14 @@
 
 namespace kovalt {
 
-void Ball::HydrateBall(BallType ballType)
-{
-    if (ballType != BallType::Baseball && ballType != BallType::Softball)
-        return;
+void Ball::HydrateBall(BallType ballType) {
+    if (ballType != BallType::Baseball && ballType != BallType::Softball) return;
     const bool soft = ballType == BallType::Softball;
-    if (softball)
-        softball->SetActive(soft);
-    if (baseball)
-        baseball->SetActive(!soft);
+    if (softball) softball->SetActive(soft);
+    if (baseball) baseball->SetActive(!soft);
 }
 
-void Ball::RemapReferences(const CloneMap& map)
-{
+void Ball::RemapReferences(const CloneMap& map) {
     map.Remap(baseball);
     map.Remap(softball);
 }

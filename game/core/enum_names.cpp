@@ -171,8 +171,8 @@ constexpr std::array<Entry<Products>, 31> kProducts{{
 
 }  // namespace
 
-#define KOVALT_ENUM_NAMES(Type, table)                                            \
-    std::string EnumName(Type value) { return NameIn(table, value); }            \
+#define KOVALT_ENUM_NAMES(Type, table)                                \
+    std::string EnumName(Type value) { return NameIn(table, value); } \
     bool IsNamed(Type value) { return FindName(table, value) != nullptr; }
 
 KOVALT_ENUM_NAMES(PitchKey, kPitchKeys)

@@ -19,15 +19,12 @@ public:
     using Entry = std::pair<Key, Value>;
 
     InsertionOrderedMap() = default;
-    InsertionOrderedMap(std::initializer_list<Entry> entries)
-    {
-        for (const auto& entry : entries)
-            Insert(entry.first, entry.second);
+    InsertionOrderedMap(std::initializer_list<Entry> entries) {
+        for (const auto& entry : entries) Insert(entry.first, entry.second);
     }
 
     // Adds the key at the end, or replaces its value in place.
-    void Insert(const Key& key, Value value)
-    {
+    void Insert(const Key& key, Value value) {
         if (auto* existing = Find(key))
             *existing = std::move(value);
         else
@@ -37,34 +34,28 @@ public:
     bool Contains(const Key& key) const { return Find(key) != nullptr; }
 
     // Removes the key if present; the others keep their order.
-    void Remove(const Key& key)
-    {
+    void Remove(const Key& key) {
         std::erase_if(entries_, [&](const Entry& e) { return e.first == key; });
     }
 
     // A key the map does not hold is a KeyNotFoundError.
-    const Value& At(const Key& key) const
-    {
-        if (const auto* value = Find(key))
-            return *value;
+    const Value& At(const Key& key) const {
+        if (const auto* value = Find(key)) return *value;
         throw KeyNotFoundError("The given key was not present in the dictionary.");
     }
     Value& At(const Key& key) { return const_cast<Value&>(std::as_const(*this).At(key)); }
     const Value& operator[](const Key& key) const { return At(key); }
 
-    const Value* Find(const Key& key) const
-    {
+    const Value* Find(const Key& key) const {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
         return it == entries_.end() ? nullptr : &it->second;
     }
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
-    std::vector<Key> Keys() const
-    {
+    std::vector<Key> Keys() const {
         std::vector<Key> keys;
         keys.reserve(entries_.size());
-        for (const auto& entry : entries_)
-            keys.push_back(entry.first);
+        for (const auto& entry : entries_) keys.push_back(entry.first);
         return keys;
     }
 

@@ -2,8 +2,7 @@
 
 namespace kovalt {
 
-const PitchCatalog::PitchInfoMap& PitchCatalog::Pitches()
-{
+const PitchCatalog::PitchInfoMap& PitchCatalog::Pitches() {
     static const PitchInfoMap pitches = [] {
         PitchInfoMap map;
         for (PitchKey key : {PitchKey::BB2Seam, PitchKey::BB4Seam, PitchKey::BB4SeamChangeup, PitchKey::BBCurveball,

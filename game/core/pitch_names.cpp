@@ -38,10 +38,10 @@ const PitchNames* FindPitch(PitchKey key) {
 }
 
 // Indexed by BattingLevel value.
-constexpr std::array<std::string_view, 5> kBaseballLevels{
-    "LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "MINOR LEAGUE", "MAJOR LEAGUE"};
-constexpr std::array<std::string_view, 5> kSoftballLevels{
-    "LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "PROFESSIONAL", "OLYMPIC"};
+constexpr std::array<std::string_view, 5> kBaseballLevels{"LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "MINOR LEAGUE",
+                                                          "MAJOR LEAGUE"};
+constexpr std::array<std::string_view, 5> kSoftballLevels{"LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "PROFESSIONAL",
+                                                          "OLYMPIC"};
 
 const std::array<std::string_view, 5>* LevelTexts(BallType ballType) {
     switch (ballType) {

@@ -13,8 +13,8 @@ namespace {
 // One row per level; empty cells are pitches the level does not throw.
 using Row = std::array<std::optional<float>, 6>;
 
-constexpr std::array<PitchKey, 6> BASEBALL_COLUMNS = {PitchKey::BB2Seam,     PitchKey::BB4Seam,
-                                                      PitchKey::BBSlider,    PitchKey::BBCurveball,
+constexpr std::array<PitchKey, 6> BASEBALL_COLUMNS = {PitchKey::BB2Seam,         PitchKey::BB4Seam,
+                                                      PitchKey::BBSlider,        PitchKey::BBCurveball,
                                                       PitchKey::BB4SeamChangeup, PitchKey::BB2SeamChangeup};
 const std::array<Row, 5> BASEBALL_TIMES = {{
     {0.6f, 0.6f, std::nullopt, std::nullopt, 0.7f, std::nullopt},
@@ -37,8 +37,7 @@ const std::array<Row, 5> SOFTBALL_TIMES = {{
 
 }  // namespace
 
-PitchProfile::PitchProfile(BallType ballType, kovalt::BattingLevel level) : BattingLevel(level)
-{
+PitchProfile::PitchProfile(BallType ballType, kovalt::BattingLevel level) : BattingLevel(level) {
     const bool baseball = ballType == BallType::Baseball;
     const auto index = static_cast<std::int32_t>(level);
     if (index < 0 || index > 4)
@@ -47,8 +46,7 @@ PitchProfile::PitchProfile(BallType ballType, kovalt::BattingLevel level) : Batt
     const auto& columns = baseball ? BASEBALL_COLUMNS : SOFTBALL_COLUMNS;
     const auto& row = (baseball ? BASEBALL_TIMES : SOFTBALL_TIMES)[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (row[i])
-            Pitches.Insert(columns[i], *row[i]);
+        if (row[i]) Pitches.Insert(columns[i], *row[i]);
     }
 }
 

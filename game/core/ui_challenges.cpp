@@ -2,6 +2,8 @@
 
 namespace kovalt {
 
-SpriteHandle UI::Challenges::GetSprite(std::string_view spriteID) { return UI::GetSprite(BundleID::Challenges, spriteID); }
+SpriteHandle UI::Challenges::GetSprite(std::string_view spriteID) {
+    return UI::GetSprite(BundleID::Challenges, spriteID);
+}
 
 }  // namespace kovalt

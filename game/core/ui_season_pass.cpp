@@ -2,6 +2,8 @@
 
 namespace kovalt {
 
-SpriteHandle UI::SeasonPass::GetSprite(std::string_view spriteID) { return UI::GetSprite(BundleID::SeasonPass, spriteID); }
+SpriteHandle UI::SeasonPass::GetSprite(std::string_view spriteID) {
+    return UI::GetSprite(BundleID::SeasonPass, spriteID);
+}
 
 }  // namespace kovalt

@@ -16,13 +16,16 @@ const std::string JumboPictures::SPONSOR_CARD = "sponsor-card";
 
 std::string JumboPictures::AnswerFace(JumboPitchKey pitch) {
     std::string name = JumboPitchKeyName(pitch);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return "answer-" + name;
 }
 
 bool JumboPictures::LoadBundle() { return PackageShelf::Of<JumboPictures>().Open(PACKAGE, {PACKAGE}); }
 void JumboPictures::UnloadBundle() { PackageShelf::Of<JumboPictures>().CloseIfOpen(PACKAGE); }
 bool JumboPictures::IsOpen() { return PackageShelf::Of<JumboPictures>().IsOpen(PACKAGE); }
-SpriteHandle JumboPictures::Get(const std::string& name) { return PackageShelf::Of<JumboPictures>().Get(PACKAGE).GetSprite(name); }
+SpriteHandle JumboPictures::Get(const std::string& name) {
+    return PackageShelf::Of<JumboPictures>().Get(PACKAGE).GetSprite(name);
+}
 
 }  // namespace kovalt::jumbo

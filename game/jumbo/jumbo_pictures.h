@@ -11,12 +11,12 @@ namespace kovalt::jumbo {
 // opened for the whole run. The pitch animations are the phone game's own.
 class JumboPictures {
 public:
-    static const std::string PACKAGE;         // "jumbo"
-    static const std::string BACKGROUND;      // the stadium at night, 1920 by 1080
-    static const std::string ANSWER_BORDER;   // the frame round a chosen answer
-    static const std::string STRIKE;          // the strike call
-    static const std::string WIN;             // the right call
-    static const std::string SPONSOR_CARD;    // the sponsor's picture unless the operator gives one
+    static const std::string PACKAGE;        // "jumbo"
+    static const std::string BACKGROUND;     // the stadium at night, 1920 by 1080
+    static const std::string ANSWER_BORDER;  // the frame round a chosen answer
+    static const std::string STRIKE;         // the strike call
+    static const std::string WIN;            // the right call
+    static const std::string SPONSOR_CARD;   // the sponsor's picture unless the operator gives one
 
     // "answer-" and the pitch in lower case, e.g. "answer-twoseamfb".
     static std::string AnswerFace(JumboPitchKey pitch);

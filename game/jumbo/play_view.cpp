@@ -111,7 +111,8 @@ Routine PlayView::Fly(SceneObject& thrown) {
     pitchActive = true;
     FrameTimer flight;
     while (!flight.Reached(pitchTime)) {
-        if (auto* b = flying.Get()) b->rect.scale = Lerp(startScale, targetScale, static_cast<float>(flight.Elapsed() / pitchTime));
+        if (auto* b = flying.Get())
+            b->rect.scale = Lerp(startScale, targetScale, static_cast<float>(flight.Elapsed() / pitchTime));
         flight.Add(co_await NextFrame());
     }
     SetShown(SwingView, true);
@@ -129,7 +130,8 @@ void PlayView::SetupButtons() {
         answerButtons->emplace_back(button);
         const PitchKey key = button->ButtonKey();
         Ref<JumboAnswerButton> chosen = button;
-        answerBindings_.Bind(button->Owner().GetComponent<Button>(), [this, chosen, key] { Answer(chosen.Get(), key); });
+        answerBindings_.Bind(button->Owner().GetComponent<Button>(),
+                             [this, chosen, key] { Answer(chosen.Get(), key); });
     }
 }
 

@@ -52,10 +52,12 @@ void LearnView::OnActivate() {
 
     animations.clear();
     if (ballType == BallType::Baseball) {
-        for (int k = 1; k <= 6; ++k) animations[static_cast<PitchKey>(k)] = Animations::GetPitch(static_cast<PitchKey>(k));
+        for (int k = 1; k <= 6; ++k)
+            animations[static_cast<PitchKey>(k)] = Animations::GetPitch(static_cast<PitchKey>(k));
         UpdatePitchInfo(PitchKey::BB4Seam);
     } else if (ballType == BallType::Softball) {
-        for (int k = -1; k >= -6; --k) animations[static_cast<PitchKey>(k)] = Animations::GetPitch(static_cast<PitchKey>(k));
+        for (int k = -1; k >= -6; --k)
+            animations[static_cast<PitchKey>(k)] = Animations::GetPitch(static_cast<PitchKey>(k));
         UpdatePitchInfo(PitchKey::SB4Seam);
     }
 
@@ -117,7 +119,8 @@ void LearnView::ClosePackages() {
 
 void LearnView::ShowBanner(BallType ballType) {
     if (ballType != BallType::Baseball && ballType != BallType::Softball) return;
-    if (auto* image = bannerImage.Get()) image->SetSprite(ballType == BallType::Baseball ? baseballSprite : softballSprite);
+    if (auto* image = bannerImage.Get())
+        image->SetSprite(ballType == BallType::Baseball ? baseballSprite : softballSprite);
 }
 
 void LearnView::ShowFirstVisitInstructions(BallType ballType) {
@@ -183,7 +186,8 @@ void LearnView::SelectLeftHand() {
 int LearnView::GetOriginIndex(PitchKey key) const {
     const BallType type = pitch_grid::BallTypeOf(key);
     const PitchHand hand = selectedHand == PitchHand::Right ? PitchHand::Right : PitchHand::Left;
-    auto origin = type == BallType::Unassigned ? std::nullopt : pitch_grid::StartCell(type, key, hand, pitch_grid::CENTRE);
+    auto origin =
+        type == BallType::Unassigned ? std::nullopt : pitch_grid::StartCell(type, key, hand, pitch_grid::CENTRE);
     if (!origin) throw InvalidOperationError("GetOriginIndex not implemented for: " + EnumName(key));
     return *origin;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/vocabulary.h"
-#include "platform/scene/control_bindings.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
 

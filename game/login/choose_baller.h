@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/control_bindings.h"
 
 namespace kovalt {
 

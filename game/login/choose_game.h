@@ -3,8 +3,8 @@
 #include "game/core/vocabulary.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
-#include "platform/scene/ref.h"
 #include "platform/scene/control_bindings.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/sprite.h"
 
 namespace kovalt {

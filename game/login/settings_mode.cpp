@@ -65,7 +65,8 @@ void SettingsMode::UpdateGameButtons() {
 }
 
 void SettingsMode::ProfileUpdated(PlayerProfile&, const PlayerProfileUpdatedEventArgs& e) {
-    if (auto* picture = baller.Get(); picture && pictures) picture->SetSprite(pictures->Get256(e.PlayerProfile.SelectedBallerId));
+    if (auto* picture = baller.Get(); picture && pictures)
+        picture->SetSprite(pictures->Get256(e.PlayerProfile.SelectedBallerId));
     if (auto* name = displayName.Get()) name->text = e.PlayerProfile.DisplayName;
     if (auto* id = userId.Get()) id->text = std::to_string(e.PlayerProfile.Id);
 }

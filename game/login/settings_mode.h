@@ -3,16 +3,16 @@
 #include <string>
 
 #include "game/battle/friends_list.h"
+#include "game/core/picture_source.h"
 #include "game/login/ball_type_button.h"
 #include "game/shell/mode_window.h"
-#include "game/core/picture_source.h"
 #include "game/shell/profile_strappable.h"
 #include "game/webservice/player_profile.h"
 #include "platform/base/event.h"
 #include "platform/scene/button.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/image.h"
 #include "platform/scene/ref.h"
-#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
 

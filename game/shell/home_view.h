@@ -8,9 +8,9 @@
 #include "game/webservice/career_profile.h"
 #include "platform/base/event.h"
 #include "platform/scene/button.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
-#include "platform/scene/control_bindings.h"
 #include "platform/scene/scroll_area.h"
 
 namespace kovalt {

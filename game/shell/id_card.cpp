@@ -17,7 +17,9 @@ void IdCard::DisplayInfo() {
     if (auto* close = modalCloseButton.Get()) close->Owner().SetActive(true);
 }
 
-void IdCard::OnActivate() { bindings_.Bind(modalCloseButton, [this] { Close(); }); }
+void IdCard::OnActivate() {
+    bindings_.Bind(modalCloseButton, [this] { Close(); });
+}
 
 void IdCard::OnDeactivate() { bindings_.Clear(); }
 

@@ -1,7 +1,7 @@
 #include "game/shell/kovalt_mobile.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "game/core/enum_names.h"
 #include "game/core/pitch_names.h"

@@ -41,7 +41,8 @@ void ModalView::ShowInstruction(const std::string& instructionToLaod) {
         instructions->LoadBaseballInstruction(instructionToLaod);
     else if (game == BallType::Softball)
         instructions->LoadSoftballInstruction(instructionToLaod);
-    if (auto* panel = instructions->instructionPanel.Get(); panel && panel->ActiveSelf()) KovaltMobile::OpenPrompt(*panel);
+    if (auto* panel = instructions->instructionPanel.Get(); panel && panel->ActiveSelf())
+        KovaltMobile::OpenPrompt(*panel);
     KovaltMobile::OpenPrompt(button->Owner());
 }
 

@@ -10,7 +10,9 @@ void TabButton::Awake() {
     if (!button) button = Owner().GetComponent<Button>();
 }
 
-void TabButton::OnActivate() { bindings_.Bind(button, [this] { ChangeFocus(); }); }
+void TabButton::OnActivate() {
+    bindings_.Bind(button, [this] { ChangeFocus(); });
+}
 
 void TabButton::OnDeactivate() { bindings_.Clear(); }
 

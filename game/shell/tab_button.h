@@ -3,9 +3,9 @@
 #include "game/core/vocabulary.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
-#include "platform/scene/scene_object.h"
-#include "platform/scene/ref.h"
 #include "platform/scene/control_bindings.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene_object.h"
 
 namespace kovalt {
 

@@ -71,7 +71,8 @@ void BattingCageView::EnableSetupView() {
         int highest = career ? static_cast<int>(career->HighestLevel) : 0;
         highest = std::clamp(highest, 0, static_cast<int>(BattingLevel::Majors));
         std::vector<std::string> levels;
-        for (int level = 0; level <= highest; ++level) levels.push_back(BattingLevelToString(static_cast<BattingLevel>(level)));
+        for (int level = 0; level <= highest; ++level)
+            levels.push_back(BattingLevelToString(static_cast<BattingLevel>(level)));
         // Practising again keeps the level chosen before.
         int chosen = list->Value();
         list->ClearOptions();
@@ -83,7 +84,8 @@ void BattingCageView::EnableSetupView() {
 }
 
 void BattingCageView::PopulateDropdowns() {
-    std::string level = difficultyDropdown ? difficultyDropdown->ShownText() : BattingLevelToString(BattingLevel::LittleLeague);
+    std::string level =
+        difficultyDropdown ? difficultyDropdown->ShownText() : BattingLevelToString(BattingLevel::LittleLeague);
     if (auto* text = difficultyText.Get()) text->text = level;
     SetProfile(StringToBattingLevel(level));
     if (auto* manager = dropdownsManager.Get()) manager->ConfigureDropdowns(ActiveProfile.Pitches);

@@ -3,13 +3,13 @@
 #include <map>
 
 #include "game/core/insertion_ordered_map.h"
-#include "platform/scene/control_bindings.h"
 #include "game/spawner/spawner_view.h"
 #include "game/swing/dropdowns_manager.h"
 #include "game/swing/pitch_results_manager.h"
 #include "game/swing/pitch_tracker.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/button.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/dropdown.h"
 #include "platform/scene/image.h"
 #include "platform/scene/sprite.h"

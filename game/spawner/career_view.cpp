@@ -370,8 +370,7 @@ void CareerView::OnDeactivate() {
     CloseCareerPictures();
     SetShown(quitDialogue, false);
     // Sent as the window closes: it runs on the controller, which stays.
-    if (auto* controller = KovaltMobile::Instance())
-        StartRoutine(*controller, DBHelper::UpdateSeasonProgress(nullptr));
+    if (auto* controller = KovaltMobile::Instance()) StartRoutine(*controller, DBHelper::UpdateSeasonProgress(nullptr));
     backBinding_.Clear();
     bindings_.Clear();
     SetShown(instructionsModal, false);
@@ -415,8 +414,7 @@ void CareerView::ActivateSuperPower(Power power) {
             ActivateTwentyTenVision();
             ReloadCareerView();
             return;
-        default:
-            throw NotImplementedError("ActivateSuperPower not implemented for: " + EnumName(power));
+        default: throw NotImplementedError("ActivateSuperPower not implemented for: " + EnumName(power));
     }
 }
 

@@ -6,10 +6,10 @@
 #include "game/spawner/career_result.h"
 #include "game/spawner/career_scoreboard.h"
 #include "game/spawner/career_tracker.h"
-#include "platform/scene/control_bindings.h"
 #include "game/spawner/result_modal.h"
 #include "game/spawner/spawner_view.h"
 #include "platform/scene/button.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/image.h"
 #include "platform/scene/sprite.h"
 

@@ -6,9 +6,9 @@
 #include "game/core/audio_umpire.h"
 #include "game/core/pitch_names.h"
 #include "game/shell/kovalt_mobile.h"
-#include "platform/routine/frame_timer.h"
 #include "game/webservice/player_profile.h"
 #include "platform/log/log.h"
+#include "platform/routine/frame_timer.h"
 #include "platform/scene/button.h"
 #include "platform/scene/pitch_animator.h"
 #include "platform/scene/scene.h"
@@ -37,7 +37,8 @@ void SpawnerView::OnActivate() {
     answerButtons.clear();
     if (auto* parent = answerButtonParent.Get()) {
         parent->ShowButtons();
-        for (auto* button : parent->Owner().GetComponentsInChildren<AnswerButton>(false)) answerButtons.emplace_back(button);
+        for (auto* button : parent->Owner().GetComponentsInChildren<AnswerButton>(false))
+            answerButtons.emplace_back(button);
     }
     if (auto* countdown = pitchCountdown.Get())
         countdownExpired_ = countdown->OnTimerExpired().Subscribe(
@@ -167,8 +168,8 @@ Routine SpawnerView::StartStrikeTimer() {
     }
     if (spawnerType == SpawnerType::BattingCage) spawnerPaused = false;
     if (!swingTaken && pitchActive) CallStrike(kovalt::PitchKey::Unassigned);
-    if (pitchStack.empty() && !(spawnerType != SpawnerType::BattingCage &&
-                                ActiveProfile.BattingLevel == BattingLevel::Majors))
+    if (pitchStack.empty() &&
+        !(spawnerType != SpawnerType::BattingCage && ActiveProfile.BattingLevel == BattingLevel::Majors))
         OnSpawnerEmpty();
 }
 

@@ -11,7 +11,6 @@
 #include "game/core/vocabulary.h"
 #include "game/shell/mode_window.h"
 #include "game/spawner/answer_button.h"
-#include "platform/scene/control_bindings.h"
 #include "game/spawner/pitch_countdown.h"
 #include "game/spawner/pitch_type_manager.h"
 #include "game/spawner/umpire_calls.h"
@@ -19,6 +18,7 @@
 #include "platform/base/event.h"
 #include "platform/random/random.h"
 #include "platform/routine/routine.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
 

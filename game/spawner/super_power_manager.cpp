@@ -85,7 +85,8 @@ void SuperPowerManager::ActivateSuperPower() {
     // The request belongs to the career: a reply after the career closed is
     // dropped, one after the panel closed still applies the use it consumed.
     StartRoutine(*career, DBHelper::TryActivateSuperPower(
-                              selectedPower, [self = Ref<SuperPowerManager>(this)] {
+                              selectedPower,
+                              [self = Ref<SuperPowerManager>(this)] {
                                   if (auto* manager = self.Get()) manager->OnActivateSuccess();
                               },
                               [self = Ref<SuperPowerManager>(this)] {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/core/vocabulary.h"
-#include "platform/scene/control_bindings.h"
 #include "game/spawner/super_power_button.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
 

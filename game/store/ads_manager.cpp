@@ -83,7 +83,8 @@ void AdsManager::ShowPlacement(const char* placementId) {
 // One second chance a run: taking the offer uses it up, whether or not the ad
 // is then watched; only an ad that could not play gives it back.
 void AdsManager::OfferSecondChance(bool offered) {
-    if (SettingsStore* settings = Settings()) settings->SetString(settings_keys::HAS_SECOND_CHANCE, offered ? "true" : "false");
+    if (SettingsStore* settings = Settings())
+        settings->SetString(settings_keys::HAS_SECOND_CHANCE, offered ? "true" : "false");
     if (auto* button = secondChanceButton.Get()) button->Owner().SetActive(offered);
 }
 
@@ -107,9 +108,7 @@ void AdsManager::OnAdReady(std::string_view placementId) {
     }
 }
 
-void AdsManager::OnAdStarted(std::string_view placementId) {
-    log::Info("AdsManager - OnAdsDidStart: {}", placementId);
-}
+void AdsManager::OnAdStarted(std::string_view placementId) { log::Info("AdsManager - OnAdsDidStart: {}", placementId); }
 
 void AdsManager::OnAdError(std::string_view message) { log::Error("AdsManager Error:{}", message); }
 

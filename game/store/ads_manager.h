@@ -5,12 +5,12 @@
 
 #include "game/spawner/career_result.h"
 #include "game/spawner/career_view.h"
-#include "platform/scene/control_bindings.h"
 #include "game/store/battle_fee_waiver.h"
 #include "platform/ads/ad_service.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/button.h"
 #include "platform/scene/component.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/ref.h"
 
 namespace kovalt {

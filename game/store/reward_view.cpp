@@ -42,7 +42,9 @@ void Show(const Ref<Image>& image, std::string_view picture) {
 
 }  // namespace
 
-void RewardView::OnActivate() { bindings_.Bind(closeButton, [this] { CloseRewardView(); }); }
+void RewardView::OnActivate() {
+    bindings_.Bind(closeButton, [this] { CloseRewardView(); });
+}
 
 void RewardView::OnDeactivate() { bindings_.Clear(); }
 

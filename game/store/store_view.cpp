@@ -66,8 +66,7 @@ void StoreView::OpenConfirmationWindow(Products tempName) {
     if (auto* panel = closeModalPanel.Get()) panel->Owner().SetActive(true);
     window->Owner().SetActive(true);
     if (product->IsSuperPower()) {
-        window->LoadSuperPowerConfirmation(product->productId, "100", product->description,
-                                           {PowerSprite(tempName)});
+        window->LoadSuperPowerConfirmation(product->productId, "100", product->description, {PowerSprite(tempName)});
         return;
     }
     std::vector<SpriteHandle> sprites;

@@ -1,9 +1,9 @@
 #include "game/webservice/battle_catalog.h"
 
-#include "game/webservice/record_json.h"
-#include "platform/base/instance_slot.h"
 #include "game/webservice/player_profile.h"
+#include "game/webservice/record_json.h"
 #include "platform/base/errors.h"
+#include "platform/base/instance_slot.h"
 
 namespace kovalt {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/webservice/friend_catalog.h"
 #include "game/core/vocabulary.h"
+#include "game/webservice/friend_catalog.h"
 
 namespace kovalt {
 

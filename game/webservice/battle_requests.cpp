@@ -1,7 +1,7 @@
 // The battle and friend requests.
 #include "game/webservice/battle_catalog.h"
-#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/reply_text.h"
 #include "game/webservice/request_support.h"
 #include "platform/base/errors.h"
@@ -206,8 +206,7 @@ Routine DBHelper::SendBattlePitch(std::int32_t battleId, std::int32_t opponentId
     Run(callback);
 }
 
-Routine DBHelper::ValidateChallengeRequest(std::int32_t opponentId, Callback successCallback,
-                                           Callback failedCallback) {
+Routine DBHelper::ValidateChallengeRequest(std::int32_t opponentId, Callback successCallback, Callback failedCallback) {
     auto form = BuildValidationForm();
     form.Add("opponentId", Number(opponentId));
     WebReply reply;

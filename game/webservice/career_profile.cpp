@@ -68,7 +68,8 @@ void CareerProfile::UpdateDisplays() {
 }
 
 std::optional<CareerProfile> CareerProfile::FromJson(std::string_view text, std::string& error) {
-    return profile_json::ReadRecord<CareerProfile>(text, error, [](auto& record, auto& visit) { VisitFields(record, visit); });
+    return profile_json::ReadRecord<CareerProfile>(text, error,
+                                                   [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 std::string CareerProfile::ToJson() const {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/webservice/battle_catalog.h"
 #include "game/core/vocabulary.h"
+#include "game/webservice/battle_catalog.h"
 #include "platform/base/event.h"
 #include "platform/http/web_client.h"
 #include "platform/http/web_form.h"
@@ -101,15 +101,14 @@ public:
     static Routine ResolveHalf(std::int32_t battleId, std::int32_t transitionId, Callback callback);
     static Routine RegisterHit(std::int32_t battleId, bool isHome, Callback callback);
     static Routine StartBattlePitch(std::int32_t awayUserId, PitchHand pitchHand, std::string battlePacket,
-                                   Callback callback);
+                                    Callback callback);
     // Both callbacks must be given (ArgumentError otherwise).
     static Routine GetPitches(std::int32_t battleId, LoadPitchesCallback loadPitches,
                               PushToPitchManagerCallback pushToPitchManager);
     static Routine GetActiveBattles(EventHandler onBattlesLoaded);
     static Routine SendBattlePitch(std::int32_t battleId, std::int32_t opponentId, PitchHand pitchHand,
                                    std::string battlePacket, Callback callback);
-    static Routine ValidateChallengeRequest(std::int32_t opponentId, Callback successCallback,
-                                            Callback failedCallback);
+    static Routine ValidateChallengeRequest(std::int32_t opponentId, Callback successCallback, Callback failedCallback);
 
     // Store.
     static Routine TryBallerPurchase(std::string ballerId, Callback successCallback, Callback failedCallback);

@@ -131,7 +131,8 @@ bool PlayerProfile::OwnsBaller(std::string_view ballerId) const {
 }
 
 std::optional<PlayerProfile> PlayerProfile::FromJson(std::string_view text, std::string& error) {
-    return profile_json::ReadRecord<PlayerProfile>(text, error, [](auto& record, auto& visit) { VisitFields(record, visit); });
+    return profile_json::ReadRecord<PlayerProfile>(text, error,
+                                                   [](auto& record, auto& visit) { VisitFields(record, visit); });
 }
 
 std::string PlayerProfile::ToJson() const {

@@ -31,7 +31,7 @@ public:
     void operator()(std::string_view key, std::vector<std::int32_t>& field);
 
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void operator()(std::string_view key, E& field) {
         std::int32_t number = 0;
         const auto* value = Find(key);

@@ -26,8 +26,7 @@ void HouseAdService::Initialize(std::string_view gameId, AdListener* listener) {
     gameId_ = gameId;
     listener_ = listener;
     initialized_ = true;
-    for (const auto& placement : placements)
-        Report([placement](AdListener& l) { l.OnAdReady(placement); });
+    for (const auto& placement : placements) Report([placement](AdListener& l) { l.OnAdReady(placement); });
 }
 
 bool HouseAdService::IsReady(std::string_view placementId) const {

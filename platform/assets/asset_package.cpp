@@ -20,8 +20,7 @@ constexpr zip_uint64_t MAX_ENTRY_BYTES = 64u * 1024u * 1024u;
 constexpr std::size_t MAX_ANIMATION_FRAMES = 1024;
 
 // An entry name "<prefix><name><suffix>" gives the asset name; nullopt otherwise.
-std::optional<std::string> AssetName(std::string_view entry, std::string_view prefix, std::string_view suffix)
-{
+std::optional<std::string> AssetName(std::string_view entry, std::string_view prefix, std::string_view suffix) {
     if (entry.size() <= prefix.size() + suffix.size() || !entry.starts_with(prefix) || !entry.ends_with(suffix))
         return std::nullopt;
     return std::string(entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size()));
@@ -41,11 +40,9 @@ struct AssetKind {
     std::set<std::string, std::less<>> failed;
 
     // Takes the entry when its name has this kind's prefix and suffix.
-    void Take(std::string_view entryName, zip_uint64_t entry)
-    {
+    void Take(std::string_view entryName, zip_uint64_t entry) {
         auto name = AssetName(entryName, prefix, suffix);
-        if (name && entries.emplace(*name, entry).second)
-            names.push_back(std::move(*name));
+        if (name && entries.emplace(*name, entry).second) names.push_back(std::move(*name));
     }
 };
 
@@ -59,26 +56,21 @@ struct AssetPackage::Impl {
     AssetKind<PitchAnimation> animations{"animations/", ".json"};
     std::map<std::string, zip_uint64_t, std::less<>> allEntries;
 
-    ~Impl()
-    {
+    ~Impl() {
         // Assets go first, so nothing outlives the archive it came from.
         sprites.decoded.clear();
         clips.decoded.clear();
         animations.decoded.clear();
-        if (archive != nullptr)
-            zip_discard(archive);
+        if (archive != nullptr) zip_discard(archive);
     }
 
     // The one path of every lookup: the cached asset, else the entry decoded
     // once (a failure is logged once and then looks like a missing asset).
     template <typename Asset, typename Decode>
-    std::shared_ptr<const Asset> Load(AssetKind<Asset>& kind, std::string_view name, Decode decode)
-    {
-        if (auto it = kind.decoded.find(name); it != kind.decoded.end())
-            return it->second;
+    std::shared_ptr<const Asset> Load(AssetKind<Asset>& kind, std::string_view name, Decode decode) {
+        if (auto it = kind.decoded.find(name); it != kind.decoded.end()) return it->second;
         auto entry = kind.entries.find(name);
-        if (entry == kind.entries.end() || kind.failed.contains(name))
-            return nullptr;
+        if (entry == kind.entries.end() || kind.failed.contains(name)) return nullptr;
         std::string error;
         std::shared_ptr<const Asset> asset = (this->*decode)(entry->second, std::string(name), error);
         if (!asset) {
@@ -90,8 +82,7 @@ struct AssetPackage::Impl {
         return asset;
     }
 
-    std::optional<std::vector<std::uint8_t>> ReadEntry(zip_uint64_t entry, std::string& error)
-    {
+    std::optional<std::vector<std::uint8_t>> ReadEntry(zip_uint64_t entry, std::string& error) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive, entry, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
@@ -120,48 +111,37 @@ struct AssetPackage::Impl {
         }
         // A CRC mismatch shows only once the whole entry has been read.
         std::uint8_t extra = 0;
-        if (ok && zip_fread(handle, &extra, 1) != 0)
-            ok = false;
-        if (!ok)
-            error = zip_file_strerror(handle);
+        if (ok && zip_fread(handle, &extra, 1) != 0) ok = false;
+        if (!ok) error = zip_file_strerror(handle);
         zip_fclose(handle);
-        if (!ok)
-            return std::nullopt;
+        if (!ok) return std::nullopt;
         return bytes;
     }
 
-    void Warn(std::string_view asset, const std::string& error) const
-    {
+    void Warn(std::string_view asset, const std::string& error) const {
         log::Warning("Asset package {}: cannot read {}: {}", file.string(), asset, error);
     }
 
-    std::shared_ptr<const Sprite> DecodeSpriteEntry(zip_uint64_t entry, const std::string& name, std::string& error)
-    {
+    std::shared_ptr<const Sprite> DecodeSpriteEntry(zip_uint64_t entry, const std::string& name, std::string& error) {
         auto bytes = ReadEntry(entry, error);
-        if (!bytes)
-            return nullptr;
+        if (!bytes) return nullptr;
         auto sprite = DecodePng(*bytes, name, error);
-        if (!sprite)
-            return nullptr;
+        if (!sprite) return nullptr;
         return std::make_shared<const Sprite>(std::move(*sprite));
     }
 
-    std::shared_ptr<const AudioClip> DecodeClipEntry(zip_uint64_t entry, const std::string& name, std::string& error)
-    {
+    std::shared_ptr<const AudioClip> DecodeClipEntry(zip_uint64_t entry, const std::string& name, std::string& error) {
         auto bytes = ReadEntry(entry, error);
-        if (!bytes)
-            return nullptr;
+        if (!bytes) return nullptr;
         auto clip = DecodeWav(*bytes, name, error);
-        if (!clip)
-            return nullptr;
+        if (!clip) return nullptr;
         return std::make_shared<const AudioClip>(std::move(*clip));
     }
 
-    std::shared_ptr<const PitchAnimation> DecodeAnimation(zip_uint64_t entry, const std::string& name, std::string& error)
-    {
+    std::shared_ptr<const PitchAnimation> DecodeAnimation(zip_uint64_t entry, const std::string& name,
+                                                          std::string& error) {
         auto bytes = ReadEntry(entry, error);
-        if (!bytes)
-            return nullptr;
+        if (!bytes) return nullptr;
         const auto manifest = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
         if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("frameRate") ||
             !manifest["frameRate"].is_number() || !manifest.contains("frames") || !manifest["frames"].is_array()) {
@@ -195,27 +175,26 @@ struct AssetPackage::Impl {
                 return nullptr;
             }
             auto sprite = DecodeSpriteEntry(frameEntry->second, path, error);
-            if (!sprite)
-                return nullptr;
+            if (!sprite) return nullptr;
             decodedFrames.emplace(path, sprite);
             animation->frames.push_back(std::move(sprite));
         }
         return animation;
     }
 
-    std::shared_ptr<const Sprite> LoadSprite(std::string_view name) { return Load(sprites, name, &Impl::DecodeSpriteEntry); }
+    std::shared_ptr<const Sprite> LoadSprite(std::string_view name) {
+        return Load(sprites, name, &Impl::DecodeSpriteEntry);
+    }
 };
 
 AssetPackage::AssetPackage(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 AssetPackage::~AssetPackage() = default;
 
-AssetPackage::Opened AssetPackage::Open(const std::filesystem::path& file)
-{
+AssetPackage::Opened AssetPackage::Open(const std::filesystem::path& file) {
     auto failed = [&](const std::string& why) { return Opened{nullptr, "Asset package " + file.string() + " " + why}; };
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return failed("not found");
+    if (!std::filesystem::is_regular_file(file, ec)) return failed("not found");
     int code = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (archive == nullptr) {
@@ -232,8 +211,7 @@ AssetPackage::Opened AssetPackage::Open(const std::filesystem::path& file)
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto entry = static_cast<zip_uint64_t>(i);
         const char* raw = zip_get_name(archive, entry, ZIP_FL_ENC_GUESS);
-        if (raw == nullptr)
-            return failed("has an unreadable entry name");
+        if (raw == nullptr) return failed("has an unreadable entry name");
         const std::string_view name = raw;
         impl->allEntries.emplace(std::string(name), entry);
         impl->sprites.Take(name, entry);
@@ -247,20 +225,19 @@ const std::filesystem::path& AssetPackage::File() const { return impl_->file; }
 
 SpriteHandle AssetPackage::GetSprite(std::string_view name) { return impl_->LoadSprite(name); }
 
-AudioClipHandle AssetPackage::GetClip(std::string_view name) { return impl_->Load(impl_->clips, name, &Impl::DecodeClipEntry); }
+AudioClipHandle AssetPackage::GetClip(std::string_view name) {
+    return impl_->Load(impl_->clips, name, &Impl::DecodeClipEntry);
+}
 
-PitchAnimationHandle AssetPackage::GetAnimation(std::string_view name)
-{
+PitchAnimationHandle AssetPackage::GetAnimation(std::string_view name) {
     return impl_->Load(impl_->animations, name, &Impl::DecodeAnimation);
 }
 
-std::vector<SpriteHandle> AssetPackage::GetAllSprites()
-{
+std::vector<SpriteHandle> AssetPackage::GetAllSprites() {
     std::vector<SpriteHandle> all;
     all.reserve(impl_->sprites.names.size());
     for (const auto& name : impl_->sprites.names) {
-        if (auto sprite = impl_->LoadSprite(name))
-            all.emplace_back(sprite);
+        if (auto sprite = impl_->LoadSprite(name)) all.emplace_back(sprite);
     }
     return all;
 }
@@ -271,8 +248,7 @@ std::vector<std::string> AssetPackage::ClipNames() const { return impl_->clips.n
 
 std::vector<std::string> AssetPackage::AnimationNames() const { return impl_->animations.names; }
 
-std::size_t AssetPackage::DecodedCount() const
-{
+std::size_t AssetPackage::DecodedCount() const {
     return impl_->sprites.decoded.size() + impl_->clips.decoded.size() + impl_->animations.decoded.size();
 }
 

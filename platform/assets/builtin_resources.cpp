@@ -10,19 +10,16 @@ namespace kovalt {
 
 namespace {
 
-std::unique_ptr<AssetPackage>& Package()
-{
+std::unique_ptr<AssetPackage>& Package() {
     static std::unique_ptr<AssetPackage> package;
     return package;
 }
 
-AssetPackage* OpenPackage()
-{
+AssetPackage* OpenPackage() {
     auto& package = Package();
     if (!package) {
         auto opened = AssetPackage::Open(DataDirectory::Resolve({"resources"}));
-        if (!opened)
-            log::Error("Built-in resources unavailable: {}", opened.error);
+        if (!opened) log::Error("Built-in resources unavailable: {}", opened.error);
         package = std::move(opened.package);
     }
     return package.get();
@@ -30,14 +27,12 @@ AssetPackage* OpenPackage()
 
 }  // namespace
 
-PitchAnimationHandle BuiltinResources::GetAnimation(std::string_view path)
-{
+PitchAnimationHandle BuiltinResources::GetAnimation(std::string_view path) {
     auto* package = OpenPackage();
     return package ? package->GetAnimation(path) : PitchAnimationHandle{};
 }
 
-SpriteHandle BuiltinResources::GetSprite(std::string_view path)
-{
+SpriteHandle BuiltinResources::GetSprite(std::string_view path) {
     auto* package = OpenPackage();
     return package ? package->GetSprite(path) : SpriteHandle{};
 }

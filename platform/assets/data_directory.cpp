@@ -6,16 +6,14 @@ namespace kovalt {
 
 namespace {
 
-std::filesystem::path& RootPath()
-{
+std::filesystem::path& RootPath() {
     static std::filesystem::path root = "data";
     return root;
 }
 
 }  // namespace
 
-void DataDirectory::SetRoot(std::filesystem::path root)
-{
+void DataDirectory::SetRoot(std::filesystem::path root) {
     RootPath() = std::move(root);
     // The built-in resources came from the old root.
     BuiltinResources::Close();
@@ -23,11 +21,9 @@ void DataDirectory::SetRoot(std::filesystem::path root)
 
 const std::filesystem::path& DataDirectory::Root() { return RootPath(); }
 
-std::filesystem::path DataDirectory::Resolve(std::initializer_list<std::string_view> parts)
-{
+std::filesystem::path DataDirectory::Resolve(std::initializer_list<std::string_view> parts) {
     std::filesystem::path path = RootPath();
-    for (auto part : parts)
-        path /= std::filesystem::path(part);
+    for (auto part : parts) path /= std::filesystem::path(part);
     return path;
 }
 

@@ -8,15 +8,13 @@ namespace kovalt {
 
 namespace {
 
-[[noreturn]] void NotOpen(std::string_view key)
-{
+[[noreturn]] void NotOpen(std::string_view key) {
     throw KeyNotFoundError("The given key '" + std::string(key) + "' was not present in the dictionary.");
 }
 
 }  // namespace
 
-bool PackageShelf::Open(const std::string& key, std::initializer_list<std::string_view> path)
-{
+bool PackageShelf::Open(const std::string& key, std::initializer_list<std::string_view> path) {
     auto opened = AssetPackage::Open(DataDirectory::Resolve(path));
     if (!opened) {
         // The data directory comes with the game: a package missing from it is a broken install.
@@ -27,29 +25,23 @@ bool PackageShelf::Open(const std::string& key, std::initializer_list<std::strin
     return true;
 }
 
-void PackageShelf::Close(std::string_view key)
-{
+void PackageShelf::Close(std::string_view key) {
     auto it = packages_.find(key);
-    if (it == packages_.end())
-        NotOpen(key);
+    if (it == packages_.end()) NotOpen(key);
     packages_.erase(it);
 }
 
-void PackageShelf::CloseIfOpen(std::string_view key)
-{
-    if (auto it = packages_.find(key); it != packages_.end())
-        packages_.erase(it);
+void PackageShelf::CloseIfOpen(std::string_view key) {
+    if (auto it = packages_.find(key); it != packages_.end()) packages_.erase(it);
 }
 
 void PackageShelf::CloseAll() { packages_.clear(); }
 
 bool PackageShelf::IsOpen(std::string_view key) const { return packages_.find(key) != packages_.end(); }
 
-AssetPackage& PackageShelf::Get(std::string_view key) const
-{
+AssetPackage& PackageShelf::Get(std::string_view key) const {
     auto it = packages_.find(key);
-    if (it == packages_.end())
-        NotOpen(key);
+    if (it == packages_.end()) NotOpen(key);
     return *it->second;
 }
 

@@ -17,8 +17,7 @@ class PackageShelf {
 public:
     // The shelf of one catalog class, created empty on its first use.
     template <typename Catalog>
-    static PackageShelf& Of()
-    {
+    static PackageShelf& Of() {
         static PackageShelf shelf;
         return shelf;
     }

@@ -13,8 +13,7 @@ constexpr png_uint_32 MAX_SIDE = 8192;
 
 }  // namespace
 
-std::optional<Sprite> DecodePng(std::span<const std::uint8_t> bytes, std::string name, std::string& error)
-{
+std::optional<Sprite> DecodePng(std::span<const std::uint8_t> bytes, std::string name, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {

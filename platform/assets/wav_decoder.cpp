@@ -6,26 +6,22 @@ namespace kovalt {
 
 namespace {
 
-std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8 |
            static_cast<std::uint32_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 
-std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at)
-{
+std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
-bool Tag(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag)
-{
+bool Tag(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag) {
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
 }  // namespace
 
-std::optional<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error)
-{
+std::optional<AudioClip> DecodeWav(std::span<const std::uint8_t> bytes, std::string name, std::string& error) {
     if (bytes.size() < 12 || !Tag(bytes, 0, "RIFF") || !Tag(bytes, 8, "WAVE")) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;

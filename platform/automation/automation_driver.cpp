@@ -122,13 +122,12 @@ void AutomationDriver::Submit(std::string_view line) {
 void AutomationDriver::Dispatch(const std::vector<std::string>& words) {
     using Handler = void (AutomationDriver::*)(const std::vector<std::string>&);
     static const std::pair<const char*, Handler> kCommands[] = {
-        {"frames", &AutomationDriver::Frames},         {"wait", &AutomationDriver::Wait},
-        {"tap", &AutomationDriver::Tap},               {"touch", &AutomationDriver::TouchAt},
-        {"key", &AutomationDriver::Key},               {"type", &AutomationDriver::Type},
-        {"choose", &AutomationDriver::Choose},         {"dump", &AutomationDriver::Dump},
-        {"audit", &AutomationDriver::Audit},
-        {"screenshot", &AutomationDriver::Screenshot}, {"settings", &AutomationDriver::Settings},
-        {"log", &AutomationDriver::Log},
+        {"frames", &AutomationDriver::Frames},     {"wait", &AutomationDriver::Wait},
+        {"tap", &AutomationDriver::Tap},           {"touch", &AutomationDriver::TouchAt},
+        {"key", &AutomationDriver::Key},           {"type", &AutomationDriver::Type},
+        {"choose", &AutomationDriver::Choose},     {"dump", &AutomationDriver::Dump},
+        {"audit", &AutomationDriver::Audit},       {"screenshot", &AutomationDriver::Screenshot},
+        {"settings", &AutomationDriver::Settings}, {"log", &AutomationDriver::Log},
     };
     if (words[0] == "quit") {
         Arity(words, 0, 0);
@@ -148,13 +147,13 @@ void AutomationDriver::AfterFrame(float dt) {
     if (!pending_) return;
     ++pending_->framesRun;
     pending_->timeRun += dt;
-    bool done = pending_->framesLeft >= 0 ? --pending_->framesLeft == 0 : pending_->timeRun >= pending_->secondsLeft - 1e-9;
+    bool done =
+        pending_->framesLeft >= 0 ? --pending_->framesLeft == 0 : pending_->timeRun >= pending_->secondsLeft - 1e-9;
     if (!done) return;
     Pending finished = *pending_;
     pending_.reset();
-    Ok(finished.command, {{"frames", finished.framesRun},
-                          {"seconds", finished.timeRun},
-                          {"time", loop_.GetScene().Clock().time}});
+    Ok(finished.command,
+       {{"frames", finished.framesRun}, {"seconds", finished.timeRun}, {"time", loop_.GetScene().Clock().time}});
 }
 
 void AutomationDriver::FrameFailed(const std::string& what) {
@@ -271,7 +270,8 @@ void AutomationDriver::Choose(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < dropdown->options.size() && !index; ++i)
         if (dropdown->options[i] == words[2]) index = static_cast<int>(i);
     if (auto number = ParseInteger(words[2]); !index && number) {
-        if (*number >= 0 && *number < static_cast<long long>(dropdown->options.size())) index = static_cast<int>(*number);
+        if (*number >= 0 && *number < static_cast<long long>(dropdown->options.size()))
+            index = static_cast<int>(*number);
     }
     if (!index) throw BadCommand("choose: " + Printable(words[1]) + " has no option " + Printable(words[2]));
     loop_.Controls().openDropdown = nullptr;
@@ -284,8 +284,8 @@ void AutomationDriver::Dump(const std::vector<std::string>& words) {
     SceneObject* top = Find(words.size() == 2 ? words[1] : std::string{}, "dump");
     nlohmann::json objects = DumpScene(*top, BuildDrawList(loop_.GetScene()), Fits());
     MaskLoginKey(objects);
-    Ok("dump", {{"time", loop_.GetScene().Clock().time}, {"frame", loop_.GetScene().Clock().frameCount},
-                {"objects", objects}});
+    Ok("dump",
+       {{"time", loop_.GetScene().Clock().time}, {"frame", loop_.GetScene().Clock().frameCount}, {"objects", objects}});
 }
 
 void AutomationDriver::MaskLoginKey(nlohmann::json& value) const {
@@ -346,7 +346,8 @@ void AutomationDriver::Settings(const std::vector<std::string>& words) {
 void AutomationDriver::Log(const std::vector<std::string>& words) {
     Arity(words, 0, 0);
     nlohmann::json lines = nlohmann::json::array();
-    for (const auto& line : log::RecentLines()) lines.push_back({{"level", LevelName(line.level)}, {"text", line.text}});
+    for (const auto& line : log::RecentLines())
+        lines.push_back({{"level", LevelName(line.level)}, {"text", line.text}});
     Ok("log", {{"lines", lines}});
 }
 

@@ -72,8 +72,10 @@ public:
                 for (int c = 0; c < 4; ++c) sum[c] += sprite->rgba[i * 4 + static_cast<std::size_t>(c)] / 255.0;
             Color average{0, 0, 0, 0};
             if (n > 0 && sum[3] > 0)
-                average = {static_cast<float>(sum[0] / static_cast<double>(n)), static_cast<float>(sum[1] / static_cast<double>(n)),
-                           static_cast<float>(sum[2] / static_cast<double>(n)), static_cast<float>(sum[3] / static_cast<double>(n))};
+                average = {static_cast<float>(sum[0] / static_cast<double>(n)),
+                           static_cast<float>(sum[1] / static_cast<double>(n)),
+                           static_cast<float>(sum[2] / static_cast<double>(n)),
+                           static_cast<float>(sum[3] / static_cast<double>(n))};
             it = averages_.emplace(sprite.get(), average).first;
         }
         const Color a = it->second;

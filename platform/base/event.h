@@ -35,12 +35,10 @@ public:
 class [[nodiscard]] Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id)
-        : state_(std::move(state)), id_(id) {}
+    Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
-    Subscription(Subscription&& other) noexcept
-        : state_(std::move(other.state_)), id_(std::exchange(other.id_, 0)) {}
+    Subscription(Subscription&& other) noexcept : state_(std::move(other.state_)), id_(std::exchange(other.id_, 0)) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();

@@ -15,15 +15,10 @@ void HeadlessRunner::Frame() {
     if (touch_) {
         switch (touch_->phase) {
             case TouchPhase::Began:
-            case TouchPhase::Moved:
-                touch_->phase = TouchPhase::Stationary;
-                break;
+            case TouchPhase::Moved: touch_->phase = TouchPhase::Stationary; break;
             case TouchPhase::Ended:
-            case TouchPhase::Canceled:
-                touch_.reset();
-                break;
-            case TouchPhase::Stationary:
-                break;
+            case TouchPhase::Canceled: touch_.reset(); break;
+            case TouchPhase::Stationary: break;
         }
     }
     scene_.Input().SetTouch(std::nullopt);

@@ -1,9 +1,9 @@
 #include "platform/links/xdg_link_opener.h"
 
-#include <cerrno>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/log/log.h"
 

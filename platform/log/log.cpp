@@ -15,8 +15,7 @@ struct Backend {
     std::shared_ptr<RecentLinesSink> recent = std::make_shared<RecentLinesSink>(RECENT_LINES_CAPACITY);
     std::shared_ptr<spdlog::logger> logger;
 
-    Backend()
-    {
+    Backend() {
         auto stderrSink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         stderrSink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %v");
         // Not registered with spdlog's global registry: other code may name its loggers freely.
@@ -26,30 +25,24 @@ struct Backend {
     }
 };
 
-Backend& TheBackend()
-{
+Backend& TheBackend() {
     // Never destroyed: destructors of other statics may still log at exit.
     static Backend* backend = new Backend;
     return *backend;
 }
 
-spdlog::level::level_enum ToSpdlog(Level level)
-{
+spdlog::level::level_enum ToSpdlog(Level level) {
     switch (level) {
-    case Level::Info:
-        return spdlog::level::info;
-    case Level::Warning:
-        return spdlog::level::warn;
-    case Level::Error:
-        return spdlog::level::err;
+        case Level::Info: return spdlog::level::info;
+        case Level::Warning: return spdlog::level::warn;
+        case Level::Error: return spdlog::level::err;
     }
     return spdlog::level::err;
 }
 
 }  // namespace
 
-void Write(Level level, std::string_view text)
-{
+void Write(Level level, std::string_view text) {
     TheBackend().logger->log(ToSpdlog(level), spdlog::string_view_t(text.data(), text.size()));
 }
 

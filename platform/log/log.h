@@ -33,20 +33,17 @@ inline void Warning(std::string_view text) { Write(Level::Warning, text); }
 inline void Error(std::string_view text) { Write(Level::Error, text); }
 
 template <typename... Args>
-void Info(fmt::format_string<Args...> format, Args&&... args)
-{
+void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <typename... Args>
-void Warning(fmt::format_string<Args...> format, Args&&... args)
-{
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <typename... Args>
-void Error(fmt::format_string<Args...> format, Args&&... args)
-{
+void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 

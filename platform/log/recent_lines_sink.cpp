@@ -6,8 +6,7 @@ namespace kovalt::log {
 
 namespace {
 
-Level FromSpdlog(spdlog::level::level_enum level)
-{
+Level FromSpdlog(spdlog::level::level_enum level) {
     if (level >= spdlog::level::err) {
         return Level::Error;
     }
@@ -21,20 +20,17 @@ Level FromSpdlog(spdlog::level::level_enum level)
 
 RecentLinesSink::RecentLinesSink(std::size_t capacity) : capacity(capacity) {}
 
-std::vector<Line> RecentLinesSink::Lines()
-{
+std::vector<Line> RecentLinesSink::Lines() {
     std::lock_guard lock(mutex_);
     return {lines.begin(), lines.end()};
 }
 
-void RecentLinesSink::Clear()
-{
+void RecentLinesSink::Clear() {
     std::lock_guard lock(mutex_);
     lines.clear();
 }
 
-void RecentLinesSink::sink_it_(const spdlog::details::log_msg& message)
-{
+void RecentLinesSink::sink_it_(const spdlog::details::log_msg& message) {
     if (capacity == 0) {
         return;
     }

@@ -1,12 +1,12 @@
 #include "platform/push/local_push_service.h"
 
-#include <array>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/log/log.h"

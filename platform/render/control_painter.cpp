@@ -35,7 +35,8 @@ void ControlPainter::Label(std::string_view text, Color color, const ScreenRect&
 
 void ControlPainter::Field(const ScreenRect& r, float scale, bool usable, bool focused) {
     shapes_.Fill(r, kFieldRadius * scale, Faded(house::CHALK, usable));
-    shapes_.Outline(r, kFieldRadius * scale, house::OUTLINE * scale, Faded(focused ? house::GOLD : house::MUTED, usable));
+    shapes_.Outline(r, kFieldRadius * scale, house::OUTLINE * scale,
+                    Faded(focused ? house::GOLD : house::MUTED, usable));
 }
 
 void ControlPainter::DrawSlider(const Slider& slider, const ScreenRect& r, float scale) {
@@ -134,8 +135,10 @@ void ControlPainter::DrawDropdownList(const Dropdown& dropdown, const std::vecto
         const ScreenRect& row = rows[i];
         const bool chosen = static_cast<int>(i) == dropdown.Value();
         if (chosen) shapes_.Fill(row, kFieldRadius * scale, house::GOLD);
-        if (i > 0) render::FillRect(renderer_, {row.x + kPadding * scale, row.y, row.w - 2 * kPadding * scale, std::max(1.0f, 2 * scale)},
-                                    house::Hex(0xD5DAE5));
+        if (i > 0)
+            render::FillRect(renderer_,
+                             {row.x + kPadding * scale, row.y, row.w - 2 * kPadding * scale, std::max(1.0f, 2 * scale)},
+                             house::Hex(0xD5DAE5));
         ScreenRect text{row.x + kPadding * scale, row.y, row.w - 2 * kPadding * scale, row.h};
         Label(dropdown.options[i], house::INK, text, FontSizeFor(row, scale), scale, TextAlign::Left, chosen);
     }

@@ -34,8 +34,8 @@ public:
     void DrawDropdownList(const Dropdown& dropdown, const std::vector<ScreenRect>& rows, float scale);
 
 private:
-    void Label(std::string_view text, Color color, const ScreenRect& rect, float fontSize, float scale,
-               TextAlign align, bool bold = false);
+    void Label(std::string_view text, Color color, const ScreenRect& rect, float fontSize, float scale, TextAlign align,
+               bool bold = false);
     void Field(const ScreenRect& rect, float scale, bool usable, bool focused);
 
     SDL_Renderer* renderer_;

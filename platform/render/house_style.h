@@ -13,14 +13,14 @@ constexpr Color Hex(unsigned rgb, float alpha = 1) {
 }
 
 // Palette.
-inline constexpr Color NIGHT = Hex(0x0B1630);   // screen backgrounds, the tab bar
-inline constexpr Color NAVY = Hex(0x16264D);    // cards, panels, secondary buttons
-inline constexpr Color FIELD = Hex(0x1E6B3A);   // play areas
-inline constexpr Color CHALK = Hex(0xF5F7FA);   // text on dark
-inline constexpr Color GOLD = Hex(0xFFC20E);    // primary actions, selection, seeds, progress
-inline constexpr Color HIT = Hex(0x2EB872);     // right, hits, wins, "on"
-inline constexpr Color STRIKE = Hex(0xE5393B);  // wrong, strikes, losses, errors
-inline constexpr Color MUTED = Hex(0x8A97B5);   // secondary text, unusable controls
+inline constexpr Color NIGHT = Hex(0x0B1630);      // screen backgrounds, the tab bar
+inline constexpr Color NAVY = Hex(0x16264D);       // cards, panels, secondary buttons
+inline constexpr Color FIELD = Hex(0x1E6B3A);      // play areas
+inline constexpr Color CHALK = Hex(0xF5F7FA);      // text on dark
+inline constexpr Color GOLD = Hex(0xFFC20E);       // primary actions, selection, seeds, progress
+inline constexpr Color HIT = Hex(0x2EB872);        // right, hits, wins, "on"
+inline constexpr Color STRIKE = Hex(0xE5393B);     // wrong, strikes, losses, errors
+inline constexpr Color MUTED = Hex(0x8A97B5);      // secondary text, unusable controls
 inline constexpr Color DIM = Hex(0x000000, 0.6f);  // the cover behind a prompt
 // Text on a gold or chalk block, and a field's hint before anything is typed.
 inline constexpr Color INK = NIGHT;

@@ -20,10 +20,18 @@ std::optional<int> Hex(std::string_view digits) {
 
 std::optional<Color> ParseColor(std::string_view value) {
     static constexpr std::array<std::pair<std::string_view, Color>, 12> kNamed{{
-        {"black", {0, 0, 0, 1}},        {"white", {1, 1, 1, 1}},      {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},     {"lime", {0, 1, 0, 1}},       {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},       {"magenta", {1, 0, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.65f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
     }};
     for (auto [name, color] : kNamed)
         if (value == name) return color;

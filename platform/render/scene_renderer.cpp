@@ -92,7 +92,8 @@ void SceneRenderer::DrawItem(const kovalt::DrawItem& item, const ControlState& c
         // The caret blinks twice a second in frame time, so screenshots repeat exactly.
         const bool focused = controls.focusedField == field;
         const bool caret = focused && std::fmod(time, 1.0) < 0.5;
-        controls_->DrawInputField(*field, rect, scale, hasPicture, focused, caret || (focused && field->Text().empty()));
+        controls_->DrawInputField(*field, rect, scale, hasPicture, focused,
+                                  caret || (focused && field->Text().empty()));
     }
     DrawBall(object, rect);
     DrawLabel(object, rect);
@@ -129,9 +130,10 @@ void SceneRenderer::DrawImage(const SceneObject& object, const ScreenRect& rect)
 
 void SceneRenderer::DrawPicture(const Image& image, const SpriteRef& sprite, const ScreenRect& rect, Color tint) {
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
-    ScreenRect target = image.preserveAspect
-                            ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
-                            : rect;
+    ScreenRect target =
+        image.preserveAspect
+            ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
+            : rect;
     if (image.cornerRadius > 0 && fill >= 1) {
         // Rounded (a baller in a circle): cut from a copy at the shown size.
         const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));

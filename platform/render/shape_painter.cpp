@@ -73,7 +73,9 @@ void ShapePainter::DrawCorners(const Slices& s, const ScreenRect& r, Color color
     const int c = s.corner;
     const float cf = static_cast<float>(c);
     const SDL_Rect sources[4] = {{0, 0, c, c}, {c + 1, 0, c, c}, {0, c + 1, c, c}, {c + 1, c + 1, c, c}};
-    const SDL_FRect targets[4] = {{r.x, r.y, cf, cf}, {r.x + r.w - cf, r.y, cf, cf}, {r.x, r.y + r.h - cf, cf, cf},
+    const SDL_FRect targets[4] = {{r.x, r.y, cf, cf},
+                                  {r.x + r.w - cf, r.y, cf, cf},
+                                  {r.x, r.y + r.h - cf, cf, cf},
                                   {r.x + r.w - cf, r.y + r.h - cf, cf, cf}};
     for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, s.texture, &sources[i], &targets[i]);
 }
@@ -118,13 +120,15 @@ void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, flo
     if (it == shadows_.end()) {
         const int tw = w + 2 * blur, th = h + 2 * blur;
         std::vector<Uint32> pixels(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th));
-        const float hx = static_cast<float>(w) / 2 - static_cast<float>(r), hy = static_cast<float>(h) / 2 - static_cast<float>(r);
+        const float hx = static_cast<float>(w) / 2 - static_cast<float>(r),
+                    hy = static_cast<float>(h) / 2 - static_cast<float>(r);
         for (int y = 0; y < th; ++y)
             for (int x = 0; x < tw; ++x) {
                 const float px = std::abs(static_cast<float>(x) + 0.5f - static_cast<float>(tw) / 2) - hx;
                 const float py = std::abs(static_cast<float>(y) + 0.5f - static_cast<float>(th) / 2) - hy;
-                const float d = std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f)) +
-                                std::min(std::max(px, py), 0.0f) - static_cast<float>(r);
+                const float d =
+                    std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f)) +
+                    std::min(std::max(px, py), 0.0f) - static_cast<float>(r);
                 const float t = std::clamp((d + b * 0.5f) / (b * 1.5f), 0.0f, 1.0f);
                 pixels[static_cast<std::size_t>(y * tw + x)] = (static_cast<Uint32>(Channel((1 - t) * (1 - t))) << 24);
             }
@@ -142,7 +146,8 @@ void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, flo
     }
     if (!it->second) return;
     SDL_SetTextureAlphaMod(it->second, Channel(kShadowAlpha * alpha));
-    SDL_FRect dst{rect.x - b, rect.y - b + kShadowDrop * scale, static_cast<float>(w + 2 * blur), static_cast<float>(h + 2 * blur)};
+    SDL_FRect dst{rect.x - b, rect.y - b + kShadowDrop * scale, static_cast<float>(w + 2 * blur),
+                  static_cast<float>(h + 2 * blur)};
     SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
 }
 

@@ -48,7 +48,10 @@ SDL_Texture* SpriteTextures::GetShaped(const SpriteRef& sprite, int width, int h
             int n = 0;
             for (int v = y0; v < y1; ++v)
                 for (int u = x0; u < x1; ++u, ++n) {
-                    const std::uint8_t* p = &sprite->rgba[(static_cast<std::size_t>(v) * static_cast<std::size_t>(sprite->width) + static_cast<std::size_t>(u)) * 4];
+                    const std::uint8_t* p =
+                        &sprite->rgba[(static_cast<std::size_t>(v) * static_cast<std::size_t>(sprite->width) +
+                                       static_cast<std::size_t>(u)) *
+                                      4];
                     const float a = p[3] / 255.0f;
                     acc[0] += p[0] * a;
                     acc[1] += p[1] * a;
@@ -57,19 +60,23 @@ SDL_Texture* SpriteTextures::GetShaped(const SpriteRef& sprite, int width, int h
                 }
             float coverage = 1;
             if (r > 0) {
-                const float cx = std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(r), static_cast<float>(width - r));
-                const float cy = std::clamp(static_cast<float>(y) + 0.5f, static_cast<float>(r), static_cast<float>(height - r));
+                const float cx =
+                    std::clamp(static_cast<float>(x) + 0.5f, static_cast<float>(r), static_cast<float>(width - r));
+                const float cy =
+                    std::clamp(static_cast<float>(y) + 0.5f, static_cast<float>(r), static_cast<float>(height - r));
                 const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
                 coverage = std::clamp(static_cast<float>(r) + 0.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             }
-            std::uint8_t* q = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* q =
+                &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
             const float alpha = n ? acc[3] / static_cast<float>(n) : 0;
             for (int c = 0; c < 3; ++c)
                 q[c] = static_cast<std::uint8_t>(acc[3] > 0 ? std::clamp(acc[c] / acc[3], 0.0f, 255.0f) : 0);
             q[3] = static_cast<std::uint8_t>(std::lround(alpha * coverage * 255));
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, out.data(), width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -84,7 +91,8 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
     if (!sprite) return nullptr;
     auto it = entries_.find(sprite.get());
     // A picture whose pixels came (or went) since it was last drawn is made again.
-    if (it != entries_.end() && it->second.sprite.lock() == sprite && (it->second.texture != nullptr) == Valid(*sprite)) {
+    if (it != entries_.end() && it->second.sprite.lock() == sprite &&
+        (it->second.texture != nullptr) == Valid(*sprite)) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }

@@ -159,8 +159,8 @@ float TextPainter::Measure(const TextRun& run, float scale) {
     return width;
 }
 
-std::vector<TextPainter::VisualLine> TextPainter::Wrap(const std::vector<TextLine>& lines, float maxWidth,
-                                                       float scale, bool breakWords) {
+std::vector<TextPainter::VisualLine> TextPainter::Wrap(const std::vector<TextLine>& lines, float maxWidth, float scale,
+                                                       bool breakWords) {
     std::vector<VisualLine> out;
     std::vector<std::pair<std::string, bool>> parts;
     std::vector<std::pair<std::string, TTF_Font*>> segments;

@@ -34,9 +34,7 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
 
         struct FinalAwaiter {

@@ -110,8 +110,7 @@ void Scheduler::Resume(Task& task) {
     if (task.root.done()) {
         task.finished = true;
         // Errors inside a routine are programming errors: let them surface.
-        if (auto error = std::exchange(task.root.promise().exception, nullptr))
-            std::rethrow_exception(error);
+        if (auto error = std::exchange(task.root.promise().exception, nullptr)) std::rethrow_exception(error);
     }
 }
 
@@ -130,18 +129,13 @@ void Scheduler::Tick(float dt) {
         if (task->Dead() || task->running) continue;
         bool ready = false;
         switch (task->wait) {
-            case WaitKind::NextFrame:
-                ready = true;
-                break;
+            case WaitKind::NextFrame: ready = true; break;
             case WaitKind::Seconds:
                 task->waited += dt;
                 ready = task->waited + kTimeEpsilon >= task->waitSeconds;
                 break;
-            case WaitKind::Until:
-                ready = task->until && task->until();
-                break;
-            case WaitKind::None:
-                break;
+            case WaitKind::Until: ready = task->until && task->until(); break;
+            case WaitKind::None: break;
         }
         if (!ready || task->Dead()) continue;
         task->lastDt = dt;
@@ -168,14 +162,12 @@ bool Scheduler::IsRunning(std::uint64_t id) const {
 }
 
 std::size_t Scheduler::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->Dead(); }));
+    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->Dead(); }));
 }
 
 void Scheduler::Sweep() {
     std::vector<std::unique_ptr<Task>> dead;
-    auto it = std::stable_partition(tasks_.begin(), tasks_.end(),
-                                    [](auto& t) { return t->running || !t->Dead(); });
+    auto it = std::stable_partition(tasks_.begin(), tasks_.end(), [](auto& t) { return t->running || !t->Dead(); });
     std::move(it, tasks_.end(), std::back_inserter(dead));
     tasks_.erase(it, tasks_.end());
     dead.clear();  // frames are destroyed here, outside the task list

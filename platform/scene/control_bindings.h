@@ -38,7 +38,9 @@ public:
     ControlBindings& operator=(const ControlBindings&) { return *this; }
     ~ControlBindings() { Clear(); }
 
-    void Bind(const Ref<Button>& button, std::function<void()> action) { Add(button, &Button::onClick, std::move(action)); }
+    void Bind(const Ref<Button>& button, std::function<void()> action) {
+        Add(button, &Button::onClick, std::move(action));
+    }
     void Bind(const Ref<Dropdown>& dropdown, std::function<void(int)> action) {
         Add(dropdown, &Dropdown::onValueChanged, std::move(action));
     }

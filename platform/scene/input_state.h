@@ -22,7 +22,16 @@ enum class KeyCode : int {
     Return = 13,
     Escape = 27,
     Space = 32,
-    Alpha0 = '0', Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Alpha0 = '0',
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     Backspace = 8,
 };
 

@@ -20,11 +20,11 @@ std::optional<RichTag> ParseRichTag(std::string_view body) {
             tag.value = tag.value.substr(1, tag.value.size() - 2);
     }
     static constexpr std::array<std::pair<std::string_view, RichTagKind>, 6> kNames{{{"b", RichTagKind::Bold},
-                                                                                   {"i", RichTagKind::Italic},
-                                                                                   {"u", RichTagKind::Underline},
-                                                                                   {"s", RichTagKind::Strike},
-                                                                                   {"color", RichTagKind::Color},
-                                                                                   {"size", RichTagKind::Size}}};
+                                                                                     {"i", RichTagKind::Italic},
+                                                                                     {"u", RichTagKind::Underline},
+                                                                                     {"s", RichTagKind::Strike},
+                                                                                     {"color", RichTagKind::Color},
+                                                                                     {"size", RichTagKind::Size}}};
     for (auto [known, kind] : kNames) {
         if (name != known) continue;
         tag.kind = kind;

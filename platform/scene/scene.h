@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/input_state.h"
 #include "platform/routine/scheduler.h"
 #include "platform/scene/frame_clock.h"
+#include "platform/scene/input_state.h"
 #include "platform/scene/math.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"

@@ -28,8 +28,8 @@ void FrameLoop::LetGo() {
     scene_.Input().ClearKeys();
     freshDown_.clear();
     releaseAfterFrame_.clear();
-    const bool down = touch_ ? touch_->phase != TouchPhase::Ended && touch_->phase != TouchPhase::Canceled
-                             : !touches_.empty();
+    const bool down =
+        touch_ ? touch_->phase != TouchPhase::Ended && touch_->phase != TouchPhase::Canceled : !touches_.empty();
     if (down) QueueTouch(TouchPhase::Canceled, touch_ ? touch_->position : touches_.back().position);
 }
 

@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "platform/scene/input_state.h"
 #include "platform/render/control_state.h"
 #include "platform/render/render_surface.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/scene/input_state.h"
 #include "platform/sdl/pointer_router.h"
 
 namespace kovalt {

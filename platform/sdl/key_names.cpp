@@ -8,11 +8,11 @@ namespace kovalt {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, KeyCode>, 6> kNamed{{{"space", KeyCode::Space},
-                                                                     {"return", KeyCode::Return},
-                                                                     {"enter", KeyCode::Return},
-                                                                     {"escape", KeyCode::Escape},
-                                                                     {"backspace", KeyCode::Backspace},
-                                                                     {"none", KeyCode::None}}};
+                                                                      {"return", KeyCode::Return},
+                                                                      {"enter", KeyCode::Return},
+                                                                      {"escape", KeyCode::Escape},
+                                                                      {"backspace", KeyCode::Backspace},
+                                                                      {"none", KeyCode::None}}};
 }  // namespace
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {

@@ -89,8 +89,8 @@ void PointerRouter::End(Scene& scene, Vec2 point) {
         if (hit && hit->object == pressed_.Get()) tapped = hit->object;
     }
     const ControlKind kind = pressedKind_;
-    const bool sameField = tapped && kind == ControlKind::InputField &&
-                           controls_.focusedField == tapped->GetComponent<InputField>();
+    const bool sameField =
+        tapped && kind == ControlKind::InputField && controls_.focusedField == tapped->GetComponent<InputField>();
     if (!dragging_ && !sameField) Unfocus();
     Reset();
     if (tapped) Deliver(*tapped, kind);
@@ -99,9 +99,11 @@ void PointerRouter::End(Scene& scene, Vec2 point) {
 bool PointerRouter::TapControl(SceneObject& object) {
     std::optional<ControlKind> kind = UsableControlOf(object);
     if (!kind || *kind == ControlKind::Slider) return false;
-    const bool sameField = *kind == ControlKind::InputField && controls_.focusedField == object.GetComponent<InputField>();
+    const bool sameField =
+        *kind == ControlKind::InputField && controls_.focusedField == object.GetComponent<InputField>();
     if (!sameField) Unfocus();
-    if (controls_.openDropdown && controls_.openDropdown != object.GetComponent<Dropdown>()) controls_.openDropdown = nullptr;
+    if (controls_.openDropdown && controls_.openDropdown != object.GetComponent<Dropdown>())
+        controls_.openDropdown = nullptr;
     Deliver(object, *kind);
     return true;
 }

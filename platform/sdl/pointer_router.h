@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/scene/input_state.h"
 #include "platform/render/control_state.h"
 #include "platform/render/hit_test.h"
+#include "platform/scene/input_state.h"
 #include "platform/scene/ref.h"
 
 namespace kovalt {

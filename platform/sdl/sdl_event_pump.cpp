@@ -61,7 +61,8 @@ void SdlEventPump::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (textInput_ && e.key.keysym.sym == SDLK_BACKSPACE) loop_.QueueBackspace();
-            if (textInput_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) loop_.QueueSubmit();
+            if (textInput_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                loop_.QueueSubmit();
             if (e.key.repeat) break;
             if (auto key = KeyCodeFromSdl(e.key.keysym.sym)) loop_.SetKey(*key, true);
             break;

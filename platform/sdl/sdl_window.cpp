@@ -31,10 +31,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         width = desktop.w;
         height = desktop.h;
     }
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                           (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    window->window_ = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -66,7 +65,8 @@ Vec2 SdlWindow::ToOutput(Vec2 p) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     if (ww <= 0 || wh <= 0) return p;
-    return {p.x * static_cast<float>(ow) / static_cast<float>(ww), p.y * static_cast<float>(oh) / static_cast<float>(wh)};
+    return {p.x * static_cast<float>(ow) / static_cast<float>(ww),
+            p.y * static_cast<float>(oh) / static_cast<float>(wh)};
 }
 
 Vec2 SdlWindow::FractionToOutput(Vec2 f) const {

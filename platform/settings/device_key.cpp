@@ -23,8 +23,7 @@ public:
     explicit FileDescriptor(int fd) : fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
+    ~FileDescriptor() {
         if (fd >= 0) {
             close(fd);
         }
@@ -37,8 +36,7 @@ private:
     int fd;
 };
 
-bool SodiumReady()
-{
+bool SodiumReady() {
     if (sodium_init() < 0) {
         log::Error("Settings: libsodium could not be initialised; protected settings are unavailable");
         return false;
@@ -46,8 +44,7 @@ bool SodiumReady()
     return true;
 }
 
-bool ReadExactly(int fd, unsigned char* buffer, std::size_t size)
-{
+bool ReadExactly(int fd, unsigned char* buffer, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         ssize_t got = read(fd, buffer + done, size - done);
@@ -62,8 +59,7 @@ bool ReadExactly(int fd, unsigned char* buffer, std::size_t size)
     return true;
 }
 
-bool WriteExactly(int fd, const unsigned char* buffer, std::size_t size)
-{
+bool WriteExactly(int fd, const unsigned char* buffer, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
         ssize_t put = write(fd, buffer + done, size - done);
@@ -78,16 +74,14 @@ bool WriteExactly(int fd, const unsigned char* buffer, std::size_t size)
     return true;
 }
 
-void SyncDirectoryOf(const std::filesystem::path& path)
-{
+void SyncDirectoryOf(const std::filesystem::path& path) {
     FileDescriptor directory(open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.IsOpen()) {
         fsync(directory.Get());
     }
 }
 
-void MoveAside(const std::filesystem::path& path)
-{
+void MoveAside(const std::filesystem::path& path) {
     auto aside = path;
     aside += ".damaged";
     std::error_code error;
@@ -99,8 +93,7 @@ void MoveAside(const std::filesystem::path& path)
 
 }  // namespace
 
-std::optional<DeviceKey> DeviceKey::Ephemeral()
-{
+std::optional<DeviceKey> DeviceKey::Ephemeral() {
     if (!SodiumReady()) {
         return std::nullopt;
     }
@@ -109,8 +102,7 @@ std::optional<DeviceKey> DeviceKey::Ephemeral()
     return key;
 }
 
-std::optional<DeviceKey> DeviceKey::LoadOrCreate(const std::filesystem::path& path)
-{
+std::optional<DeviceKey> DeviceKey::LoadOrCreate(const std::filesystem::path& path) {
     if (!SodiumReady()) {
         return std::nullopt;
     }
@@ -131,15 +123,17 @@ std::optional<DeviceKey> DeviceKey::LoadOrCreate(const std::filesystem::path& pa
             auto temporary = path;
             temporary += ".new-" + std::to_string(getpid());
             unlink(temporary.c_str());  // left behind by a crash of an earlier run with this id
-            FileDescriptor created(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY));
+            FileDescriptor created(
+                open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, OWNER_ONLY));
             if (!created.IsOpen()) {
-                log::Error("Settings: cannot create the device key file {}: {}", temporary.string(), std::strerror(errno));
+                log::Error("Settings: cannot create the device key file {}: {}", temporary.string(),
+                           std::strerror(errno));
                 return std::nullopt;
             }
             DeviceKey key;
             crypto_secretbox_keygen(key.bytes.data());
-            bool written = fchmod(created.Get(), OWNER_ONLY) == 0 && WriteExactly(created.Get(), key.bytes.data(), SIZE) &&
-                           fsync(created.Get()) == 0;
+            bool written = fchmod(created.Get(), OWNER_ONLY) == 0 &&
+                           WriteExactly(created.Get(), key.bytes.data(), SIZE) && fsync(created.Get()) == 0;
             // link() refuses to replace a key another process put there first.
             bool linked = written && link(temporary.c_str(), path.c_str()) == 0;
             int linkError = errno;
@@ -149,7 +143,8 @@ std::optional<DeviceKey> DeviceKey::LoadOrCreate(const std::filesystem::path& pa
                 return key;
             }
             if (!written || linkError != EEXIST) {
-                log::Error("Settings: cannot write the device key file {}: {}", path.string(), std::strerror(linkError));
+                log::Error("Settings: cannot write the device key file {}: {}", path.string(),
+                           std::strerror(linkError));
                 return std::nullopt;
             }
             continue;
@@ -183,14 +178,14 @@ std::optional<DeviceKey> DeviceKey::LoadOrCreate(const std::filesystem::path& pa
         }
         return key;
     }
-    log::Error("Settings: the device key file {} could not be settled; protected settings are unavailable", path.string());
+    log::Error("Settings: the device key file {} could not be settled; protected settings are unavailable",
+               path.string());
     return std::nullopt;
 }
 
 DeviceKey::DeviceKey(DeviceKey&& other) noexcept : bytes(other.bytes) { sodium_memzero(other.bytes.data(), SIZE); }
 
-DeviceKey& DeviceKey::operator=(DeviceKey&& other) noexcept
-{
+DeviceKey& DeviceKey::operator=(DeviceKey&& other) noexcept {
     if (this != &other) {
         bytes = other.bytes;
         sodium_memzero(other.bytes.data(), SIZE);
@@ -200,24 +195,23 @@ DeviceKey& DeviceKey::operator=(DeviceKey&& other) noexcept
 
 DeviceKey::~DeviceKey() { sodium_memzero(bytes.data(), SIZE); }
 
-std::vector<unsigned char> DeviceKey::Seal(std::string_view plaintext) const
-{
+std::vector<unsigned char> DeviceKey::Seal(std::string_view plaintext) const {
     std::vector<unsigned char> sealed(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plaintext.size());
     randombytes_buf(sealed.data(), crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plaintext.data()),
-                          plaintext.size(), sealed.data(), bytes.data());
+    crypto_secretbox_easy(sealed.data() + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plaintext.data()), plaintext.size(), sealed.data(),
+                          bytes.data());
     return sealed;
 }
 
-std::optional<std::string> DeviceKey::Open(std::span<const unsigned char> sealed) const
-{
+std::optional<std::string> DeviceKey::Open(std::span<const unsigned char> sealed) const {
     if (sealed.size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) {
         return std::nullopt;
     }
     auto ciphertext = sealed.subspan(crypto_secretbox_NONCEBYTES);
     std::string plaintext(ciphertext.size() - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plaintext.data()), ciphertext.data(), ciphertext.size(),
-                                   sealed.data(), bytes.data()) != 0) {
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plaintext.data()), ciphertext.data(),
+                                   ciphertext.size(), sealed.data(), bytes.data()) != 0) {
         return std::nullopt;
     }
     return plaintext;

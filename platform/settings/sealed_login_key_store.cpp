@@ -13,8 +13,7 @@ namespace kovalt {
 namespace {
 
 // Sealed with a leading type tag, so either type of value survives.
-std::string Encode(const SettingsStore::Value& value)
-{
+std::string Encode(const SettingsStore::Value& value) {
     if (const int* number = std::get_if<int>(&value)) {
         return "i" + std::to_string(*number);
     }
@@ -25,27 +24,23 @@ std::string Encode(const SettingsStore::Value& value)
     return "b" + std::string(bytes.begin(), bytes.end());
 }
 
-std::optional<SettingsStore::Value> Decode(std::string_view plain)
-{
+std::optional<SettingsStore::Value> Decode(std::string_view plain) {
     if (plain.empty()) {
         return std::nullopt;
     }
     std::string_view payload = plain.substr(1);
     switch (plain.front()) {
-    case 's':
-        return SettingsStore::Value(std::string(payload));
-    case 'b':
-        return SettingsStore::Value(SettingsStore::Bytes(payload.begin(), payload.end()));
-    case 'i': {
-        int number = 0;
-        auto [end, error] = std::from_chars(payload.data(), payload.data() + payload.size(), number);
-        if (error != std::errc() || end != payload.data() + payload.size()) {
-            return std::nullopt;
+        case 's': return SettingsStore::Value(std::string(payload));
+        case 'b': return SettingsStore::Value(SettingsStore::Bytes(payload.begin(), payload.end()));
+        case 'i': {
+            int number = 0;
+            auto [end, error] = std::from_chars(payload.data(), payload.data() + payload.size(), number);
+            if (error != std::errc() || end != payload.data() + payload.size()) {
+                return std::nullopt;
+            }
+            return SettingsStore::Value(number);
         }
-        return SettingsStore::Value(number);
-    }
-    default:
-        return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -54,13 +49,11 @@ bool IsLoginKey(std::string_view key) { return key == SettingsStore::LOGIN_KEY; 
 }  // namespace
 
 SealedLoginKeyStore::SealedLoginKeyStore(std::optional<DeviceKey> deviceKey, std::unique_ptr<SettingsStore>&& inner)
-    : deviceKey_(std::move(deviceKey)), inner_(std::move(inner))
-{
+    : deviceKey_(std::move(deviceKey)), inner_(std::move(inner)) {
     SealClearLoginKey();
 }
 
-void SealedLoginKeyStore::SealClearLoginKey()
-{
+void SealedLoginKeyStore::SealClearLoginKey() {
     auto stored = inner_->Load(LOGIN_KEY);
     if (!stored || std::holds_alternative<Bytes>(*stored) || !deviceKey_) {
         return;
@@ -70,8 +63,7 @@ void SealedLoginKeyStore::SealClearLoginKey()
     inner_->ForgetOverwritten();
 }
 
-std::optional<SettingsStore::Value> SealedLoginKeyStore::Unseal(const Value& stored) const
-{
+std::optional<SettingsStore::Value> SealedLoginKeyStore::Unseal(const Value& stored) const {
     const auto* sealed = std::get_if<Bytes>(&stored);
     if (sealed == nullptr) {
         return stored;  // put there in the clear behind the store's back since it opened
@@ -89,8 +81,7 @@ std::optional<SettingsStore::Value> SealedLoginKeyStore::Unseal(const Value& sto
     return value;
 }
 
-std::optional<SettingsStore::Value> SealedLoginKeyStore::Load(std::string_view key) const
-{
+std::optional<SettingsStore::Value> SealedLoginKeyStore::Load(std::string_view key) const {
     auto stored = inner_->Load(key);
     if (!stored || !IsLoginKey(key)) {
         return stored;
@@ -98,8 +89,7 @@ std::optional<SettingsStore::Value> SealedLoginKeyStore::Load(std::string_view k
     return Unseal(*stored);
 }
 
-void SealedLoginKeyStore::Save(std::string_view key, const Value& value)
-{
+void SealedLoginKeyStore::Save(std::string_view key, const Value& value) {
     if (!IsLoginKey(key)) {
         inner_->Save(key, value);
         return;
@@ -118,8 +108,7 @@ void SealedLoginKeyStore::Erase(std::string_view key) { inner_->Erase(key); }
 
 void SealedLoginKeyStore::EraseAll() { inner_->EraseAll(); }
 
-std::vector<std::string> SealedLoginKeyStore::ListKeys() const
-{
+std::vector<std::string> SealedLoginKeyStore::ListKeys() const {
     auto keys = inner_->ListKeys();
     // A login key that cannot be unsealed is not there as far as the game knows.
     std::erase_if(keys, [this](const std::string& key) { return IsLoginKey(key) && !Load(key); });

@@ -6,12 +6,11 @@ namespace kovalt {
 
 namespace {
 
-const char* TypeName(const SettingsStore::Value& value)
-{
+const char* TypeName(const SettingsStore::Value& value) {
     switch (value.index()) {
-    case 0: return "an integer";
-    case 1: return "text";
-    default: return "bytes";
+        case 0: return "an integer";
+        case 1: return "text";
+        default: return "bytes";
     }
 }
 
@@ -19,8 +18,7 @@ const char* TypeName(const SettingsStore::Value& value)
 
 bool SettingsStore::HasKey(std::string_view key) const { return Load(key).has_value(); }
 
-int SettingsStore::GetInt(std::string_view key, int defaultValue) const
-{
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
     auto value = Load(key);
     if (!value) {
         return defaultValue;
@@ -34,8 +32,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) const
 
 void SettingsStore::SetInt(std::string_view key, int value) { Save(key, Value(value)); }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const
-{
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto value = Load(key);
     if (!value) {
         return std::string(defaultValue);

@@ -25,14 +25,12 @@ public:
     Statement& operator=(const Statement&) = delete;
     ~Statement() { Finalize(); }
 
-    void Finalize()
-    {
+    void Finalize() {
         sqlite3_finalize(statement);
         statement = nullptr;
     }
 
-    int Prepare(sqlite3* connection, const char* sql)
-    {
+    int Prepare(sqlite3* connection, const char* sql) {
         return sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     }
 
@@ -48,8 +46,7 @@ public:
     explicit Use(const Statement& statement) : statement(statement.Get()) {}
     Use(const Use&) = delete;
     Use& operator=(const Use&) = delete;
-    ~Use()
-    {
+    ~Use() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
@@ -60,33 +57,29 @@ private:
     sqlite3_stmt* statement;
 };
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text)
-{
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-std::string ColumnText(sqlite3_stmt* statement, int column)
-{
+std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-bool IsDamage(int result)
-{
+bool IsDamage(int result) {
     int primary = result & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-std::filesystem::path SidePath(const std::filesystem::path& database, std::string_view suffix)
-{
+std::filesystem::path SidePath(const std::filesystem::path& database, std::string_view suffix) {
     auto path = database;
     path += suffix;
     return path;
 }
 
 // settings.db and its journal files become settings.db.damaged-<time>[-n], -wal and -shm alike.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& database)
-{
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& database) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -114,8 +107,7 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& data
 
 class SqliteSettingsStore::Database {
 public:
-    explicit Database(const std::filesystem::path& directory)
-    {
+    explicit Database(const std::filesystem::path& directory) {
         if (!OpenIn(directory)) {
             log::Error("Settings: keeping settings in memory only; they will be lost on exit");
             Close();
@@ -133,20 +125,17 @@ public:
 
     bool IsPersistent() const { return persistent; }
 
-    std::optional<Value> Load(std::string_view key) const
-    {
+    std::optional<Value> Load(std::string_view key) const {
         std::lock_guard lock(mutex);
         return LoadLocked(key);
     }
 
-    void Save(std::string_view key, const Value& value)
-    {
+    void Save(std::string_view key, const Value& value) {
         std::lock_guard lock(mutex);
         SaveLocked(key, value);
     }
 
-    void Erase(std::string_view key)
-    {
+    void Erase(std::string_view key) {
         std::lock_guard lock(mutex);
         if (connection == nullptr) {
             return;
@@ -156,8 +145,7 @@ public:
         Check(sqlite3_step(*use), "erase", key);
     }
 
-    void EraseAll()
-    {
+    void EraseAll() {
         std::lock_guard lock(mutex);
         if (connection == nullptr) {
             return;
@@ -166,16 +154,14 @@ public:
         Check(sqlite3_step(*use), "erase", "all keys");
     }
 
-    void ForgetOverwritten()
-    {
+    void ForgetOverwritten() {
         std::lock_guard lock(mutex);
         if (connection != nullptr) {
             sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         }
     }
 
-    std::vector<std::string> ListKeys() const
-    {
+    std::vector<std::string> ListKeys() const {
         std::lock_guard lock(mutex);
         std::vector<std::string> keys;
         if (connection == nullptr) {
@@ -191,8 +177,7 @@ public:
     }
 
 private:
-    bool OpenIn(const std::filesystem::path& directory)
-    {
+    bool OpenIn(const std::filesystem::path& directory) {
         std::error_code error;
         if (directory.empty()) {
             log::Error("Settings: no settings directory was given");
@@ -217,11 +202,12 @@ private:
         }
         auto aside = MoveAside(path);
         if (!aside) {
-            log::Error("Settings: the settings database {} is damaged ({}) and cannot be moved aside", path.string(), problem);
+            log::Error("Settings: the settings database {} is damaged ({}) and cannot be moved aside", path.string(),
+                       problem);
             return false;
         }
-        log::Error("Settings: the settings database {} is damaged ({}); moved it to {} and starting empty", path.string(),
-                   problem, aside->string());
+        log::Error("Settings: the settings database {} is damaged ({}); moved it to {} and starting empty",
+                   path.string(), problem, aside->string());
         problem = Open(path);
         if (!problem.empty()) {
             log::Error("Settings: cannot create a new settings database {}: {}", path.string(), problem);
@@ -232,8 +218,7 @@ private:
 
     // Empty when the database is ready; otherwise what went wrong, with
     // `damaged` telling whether the file itself is at fault.
-    std::string Open(const std::filesystem::path& path)
-    {
+    std::string Open(const std::filesystem::path& path) {
         damaged = false;
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
         int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
@@ -252,14 +237,17 @@ private:
         }
         // WAL keeps the last committed state whole when a write is cut off;
         // FULL makes each committed write durable before it returns.
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA secure_delete=ON", SCHEMA}) {
+        for (const char* sql :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA secure_delete=ON", SCHEMA}) {
             if (auto problem = Execute(sql); !problem.empty()) {
                 return problem;
             }
         }
         const std::pair<Statement*, const char*> statements[] = {
             {&select, "SELECT value FROM settings WHERE key = ?1"},
-            {&upsert, "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
+            {&upsert,
+             "INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+             "excluded.value"},
             {&erase, "DELETE FROM settings WHERE key = ?1"},
             {&eraseAll, "DELETE FROM settings"},
             {&listKeys, "SELECT key FROM settings ORDER BY key"},
@@ -273,8 +261,7 @@ private:
         return {};
     }
 
-    std::string Execute(const char* sql)
-    {
+    std::string Execute(const char* sql) {
         int result = sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
         if (result == SQLITE_OK) {
             return {};
@@ -284,10 +271,10 @@ private:
     }
 
     // A table of that name from another program is not ours to write into.
-    std::string CheckOwnTable()
-    {
+    std::string CheckOwnTable() {
         Statement exists;
-        int result = exists.Prepare(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+        int result =
+            exists.Prepare(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
         if (result == SQLITE_OK) {
             result = sqlite3_step(exists.Get());
         }
@@ -309,8 +296,7 @@ private:
         return sqlite3_errmsg(connection);
     }
 
-    std::string QuickCheck()
-    {
+    std::string QuickCheck() {
         Statement check;
         int result = check.Prepare(connection, "PRAGMA quick_check(1)");
         if (result == SQLITE_OK) {
@@ -329,8 +315,7 @@ private:
         return sqlite3_errmsg(connection);
     }
 
-    void Close()
-    {
+    void Close() {
         // Statements first: a connection with live statements does not close.
         for (Statement* statement : {&select, &upsert, &erase, &eraseAll, &listKeys}) {
             statement->Finalize();
@@ -339,8 +324,7 @@ private:
         connection = nullptr;
     }
 
-    std::optional<Value> LoadLocked(std::string_view key) const
-    {
+    std::optional<Value> LoadLocked(std::string_view key) const {
         if (connection == nullptr) {
             return std::nullopt;
         }
@@ -352,28 +336,26 @@ private:
             return std::nullopt;
         }
         switch (sqlite3_column_type(*use, 0)) {
-        case SQLITE_INTEGER: {
-            sqlite3_int64 number = sqlite3_column_int64(*use, 0);
-            if (number < INT_MIN || number > INT_MAX) {
-                log::Warning("Settings: \"{}\" holds a number out of range; ignoring it", key);
-                return std::nullopt;
+            case SQLITE_INTEGER: {
+                sqlite3_int64 number = sqlite3_column_int64(*use, 0);
+                if (number < INT_MIN || number > INT_MAX) {
+                    log::Warning("Settings: \"{}\" holds a number out of range; ignoring it", key);
+                    return std::nullopt;
+                }
+                return Value(static_cast<int>(number));
             }
-            return Value(static_cast<int>(number));
-        }
-        case SQLITE_TEXT:
-            return Value(ColumnText(*use, 0));
-        case SQLITE_BLOB: {
-            const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(*use, 0));
-            return Value(Bytes(data, data + sqlite3_column_bytes(*use, 0)));
-        }
-        default:
-            log::Warning("Settings: \"{}\" holds a value of an unknown kind; ignoring it", key);
-            return std::nullopt;
+            case SQLITE_TEXT: return Value(ColumnText(*use, 0));
+            case SQLITE_BLOB: {
+                const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(*use, 0));
+                return Value(Bytes(data, data + sqlite3_column_bytes(*use, 0)));
+            }
+            default:
+                log::Warning("Settings: \"{}\" holds a value of an unknown kind; ignoring it", key);
+                return std::nullopt;
         }
     }
 
-    void SaveLocked(std::string_view key, const Value& value)
-    {
+    void SaveLocked(std::string_view key, const Value& value) {
         if (connection == nullptr) {
             log::Error("Settings: no settings database; \"{}\" was not stored", key);
             return;
@@ -391,8 +373,7 @@ private:
         Check(sqlite3_step(*use), "store", key);
     }
 
-    void Check(int result, std::string_view action, std::string_view key) const
-    {
+    void Check(int result, std::string_view action, std::string_view key) const {
         if (result != SQLITE_DONE && result != SQLITE_ROW) {
             log::Error("Settings: could not {} \"{}\": {}", action, key, sqlite3_errmsg(connection));
         }
@@ -412,15 +393,15 @@ private:
 };
 
 SqliteSettingsStore::SqliteSettingsStore(const std::filesystem::path& directory)
-    : database(std::make_unique<Database>(directory))
-{
-}
+    : database(std::make_unique<Database>(directory)) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
 bool SqliteSettingsStore::IsPersistent() const { return database->IsPersistent(); }
 
-std::optional<SettingsStore::Value> SqliteSettingsStore::Load(std::string_view key) const { return database->Load(key); }
+std::optional<SettingsStore::Value> SqliteSettingsStore::Load(std::string_view key) const {
+    return database->Load(key);
+}
 
 void SqliteSettingsStore::Save(std::string_view key, const Value& value) { database->Save(key, value); }
 

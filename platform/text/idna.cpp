@@ -1,7 +1,7 @@
 #include "platform/text/idna.h"
 
-#include <cstdlib>
 #include <idn2.h>
+#include <cstdlib>
 #include <memory>
 
 namespace kovalt {

@@ -57,8 +57,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : compiled_(std::ma
         flags |= PCRE2_CASELESS;
     int error = 0;
     PCRE2_SIZE offset = 0;
-    compiled_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error,
-                                    &offset, nullptr);
+    compiled_->code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error, &offset, nullptr);
     if (!compiled_->code)
         throw ArgumentError(fmt::format("Regular expression does not compile at {}: {}", offset, ErrorText(error)));
 }

@@ -7,8 +7,7 @@ namespace kovalt {
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
     auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
         return {};
@@ -18,8 +17,7 @@ std::string_view Trim(std::string_view text)
 }
 
 // Reads a run of minDigits..maxDigits decimal digits from the front of text.
-std::optional<int> TakeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits)
-{
+std::optional<int> TakeNumber(std::string_view& text, std::size_t minDigits, std::size_t maxDigits) {
     std::size_t digits = 0;
     while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') {
         ++digits;
@@ -33,8 +31,7 @@ std::optional<int> TakeNumber(std::string_view& text, std::size_t minDigits, std
     return value;
 }
 
-bool TakeSeparator(std::string_view& text)
-{
+bool TakeSeparator(std::string_view& text) {
     if (text.empty() || text.front() != '/') {
         return false;
     }
@@ -44,8 +41,7 @@ bool TakeSeparator(std::string_view& text)
 
 }  // namespace
 
-LocalTimePoint ToLocalTime(TimePoint instant)
-{
+LocalTimePoint ToLocalTime(TimePoint instant) {
     auto seconds = std::chrono::floor<std::chrono::seconds>(instant);
     std::time_t asTimeT = std::chrono::system_clock::to_time_t(seconds);
     std::tm local{};
@@ -55,8 +51,7 @@ LocalTimePoint ToLocalTime(TimePoint instant)
     return LocalTimePoint(instant.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff));
 }
 
-std::optional<TimePoint> LocalMidnight(std::chrono::year_month_day date)
-{
+std::optional<TimePoint> LocalMidnight(std::chrono::year_month_day date) {
     if (!date.ok()) {
         return std::nullopt;
     }
@@ -77,8 +72,7 @@ std::optional<TimePoint> LocalMidnight(std::chrono::year_month_day date)
     return std::chrono::system_clock::from_time_t(instant);
 }
 
-std::optional<TimePoint> ParseMonthDayYear(std::string_view text)
-{
+std::optional<TimePoint> ParseMonthDayYear(std::string_view text) {
     text = Trim(text);
     auto month = TakeNumber(text, 1, 2);
     if (!month || !TakeSeparator(text)) {

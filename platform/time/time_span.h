@@ -7,16 +7,15 @@
 namespace kovalt {
 
 template <typename Rep, typename Period>
-constexpr int WholeDays(std::chrono::duration<Rep, Period> span)
-{
+constexpr int WholeDays(std::chrono::duration<Rep, Period> span) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::days>(span).count());
 }
 
 // 0 to 23 for a span ahead, 0 to -23 for one behind.
 template <typename Rep, typename Period>
-constexpr int HoursPart(std::chrono::duration<Rep, Period> span)
-{
-    auto hours = std::chrono::duration_cast<std::chrono::hours>(span - std::chrono::duration_cast<std::chrono::days>(span));
+constexpr int HoursPart(std::chrono::duration<Rep, Period> span) {
+    auto hours =
+        std::chrono::duration_cast<std::chrono::hours>(span - std::chrono::duration_cast<std::chrono::days>(span));
     return static_cast<int>(hours.count());
 }
 

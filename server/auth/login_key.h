@@ -14,4 +14,4 @@ bool loginKeyMatches(std::string_view key, std::string_view storedHash);
 
 std::string generateGuid();
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

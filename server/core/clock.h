@@ -15,11 +15,11 @@ public:
 
 class SystemClock final : public Clock {
 public:
-    std::int64_t nowMs() const override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    std::int64_t nowMs() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
             .count();
     }
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -19,4 +19,4 @@ private:
     std::atomic<std::int64_t> now_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -18,8 +18,8 @@ struct ServerConfig {
     std::string databaseUrl;  // default: sqlite:<data dir>/kovalt.db
     std::string certificateFile;
     std::string keyFile;
-    std::size_t ioThreads = 0; // 0: one per core
-    std::size_t threads = 64;  // handler threads
+    std::size_t ioThreads = 0;  // 0: one per core
+    std::size_t threads = 64;   // handler threads
     std::size_t queueLimit = 4096;
     HttpLimits limits;
     // Empty: no metrics port. Metrics are never served on the game's port.
@@ -27,7 +27,7 @@ struct ServerConfig {
     int metricsPort = -1;
     std::vector<std::string> trustedProxies;
     bool reusePort = false;
-    std::size_t databaseConnections = 0; // 0: databasePoolSize() chooses
+    std::size_t databaseConnections = 0;  // 0: databasePoolSize() chooses
     SqliteSync sqliteSync = SqliteSync::Full;
     bool logRequests = true;
     double rateLimitPerSecond = 0;
@@ -36,7 +36,7 @@ struct ServerConfig {
 };
 
 struct ConfigResult {
-    std::optional<ServerConfig> config; // absent when the program should exit with exitCode
+    std::optional<ServerConfig> config;  // absent when the program should exit with exitCode
     int exitCode = 0;
 };
 
@@ -53,4 +53,4 @@ std::optional<std::pair<std::string, int>> parseHostPort(const std::string& text
 // Parses "YYYY-MM-DD" as midnight UTC, in milliseconds since the epoch.
 std::optional<std::int64_t> parseDateUtc(const std::string& text);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -10,11 +10,11 @@ namespace kovalt::server {
 
 // The game rules' settings that an operator may change.
 struct ServiceSettings {
-    ApiVersion minimumClientVersion {1, 22};
+    ApiVersion minimumClientVersion{1, 22};
     SeasonWindow season;
     CareerTiming careerTiming;
     std::int64_t stuckHalfTimeoutMs = 30 * 60 * 1000;
     double accountsPerMinutePerAddress = 10;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -15,8 +15,7 @@ namespace {
 // the seeds it earned, all in one transaction. Replies the new seed total, or nothing while a win
 // waits for its hit (an empty reply leaves the game's total as it is; the hit's reply carries the pass).
 template <typename Rule>
-Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule rule)
-{
+Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule rule) {
     std::int64_t seeds = 0;
     bool awaitsHit = false;
     std::int64_t id = authenticate(context.database, form);
@@ -26,8 +25,7 @@ Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule
         CareerOutcome outcome = rule(tx, id, career);
         enforce(outcome);
         career_store::save(tx, id, ballType, loaded, career);
-        if (outcome.atTopLevel)
-            countSeasonHit(tx, context, id);
+        if (outcome.atTopLevel) countSeasonHit(tx, context, id);
         auto total = account_store::addSeedsReturningTotal(tx, id, outcome.seedsGained);
         seeds = total ? *total : 0;
         awaitsHit = outcome.passAwaitsHit;
@@ -35,8 +33,7 @@ Reply changeCareer(ServiceContext& context, const Form& form, int ballType, Rule
     return Reply::text(awaitsHit ? std::string() : std::to_string(seeds));
 }
 
-Reply getCareerProfile(ServiceContext& context, const Request& request)
-{
+Reply getCareerProfile(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "league"});
     int ballType = ballTypeField(request.form, "league");
     std::string body;
@@ -47,8 +44,7 @@ Reply getCareerProfile(ServiceContext& context, const Request& request)
     return Reply::json(std::move(body));
 }
 
-Reply registerCareerHit(ServiceContext& context, const Request& request)
-{
+Reply registerCareerHit(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "ballType", "level"});
     int ballType = ballTypeField(request.form, "ballType");
     int level = static_cast<int>(request.form.integer("level", LITTLE_LEAGUE, MAJORS));
@@ -58,21 +54,18 @@ Reply registerCareerHit(ServiceContext& context, const Request& request)
     });
 }
 
-Reply registerCareerWin(ServiceContext& context, const Request& request)
-{
+Reply registerCareerWin(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "ballType", "isBalk"});
     int ballType = ballTypeField(request.form, "ballType");
     const std::string& balk = request.form.text("isBalk");
-    if (balk != "True" && balk != "False")
-        throw HttpError(400, "isBalk is True or False");
+    if (balk != "True" && balk != "False") throw HttpError(400, "isBalk is True or False");
     std::int64_t now = context.clock.nowMs();
     return changeCareer(context, request.form, ballType, [&](Transaction&, std::int64_t, CareerState& career) {
         return registerLevelPass(career, now, context.settings.careerTiming);
     });
 }
 
-Reply registerHitStreak(ServiceContext& context, const Request& request)
-{
+Reply registerHitStreak(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "ballType", "hitStreak"});
     int ballType = ballTypeField(request.form, "ballType");
     int streak = static_cast<int>(request.form.integer("hitStreak", 0, 1000000));
@@ -87,19 +80,17 @@ Reply registerHitStreak(ServiceContext& context, const Request& request)
     return Reply::text("");
 }
 
-Reply registerCareerStrikeout(ServiceContext& context, const Request& request)
-{
+Reply registerCareerStrikeout(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "ballType"});
     int ballType = ballTypeField(request.form, "ballType");
     changeCareer(context, request.form, ballType, [](Transaction&, std::int64_t, CareerState& career) {
         registerStrikeout(career);
-        return CareerOutcome {};
+        return CareerOutcome{};
     });
     return Reply::text("");
 }
 
-Reply setToLastLevel(ServiceContext& context, const Request& request)
-{
+Reply setToLastLevel(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "ballType", "level"});
     int ballType = ballTypeField(request.form, "ballType");
     int level = static_cast<int>(request.form.integer("level", LITTLE_LEAGUE, MAJORS));
@@ -108,8 +99,7 @@ Reply setToLastLevel(ServiceContext& context, const Request& request)
     return Reply::text("");
 }
 
-Reply awardDoubleSeeds(ServiceContext& context, const Request& request)
-{
+Reply awardDoubleSeeds(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "seeds"});
     std::int64_t requested = request.form.integer("seeds", 0, 1000000000);
     // The request names no ball type: the award belongs to the career the player is playing.
@@ -127,12 +117,10 @@ Reply awardDoubleSeeds(ServiceContext& context, const Request& request)
     return Reply::text(std::to_string(seeds));
 }
 
-Reply validateSuperPower(ServiceContext& context, const Request& request)
-{
+Reply validateSuperPower(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "power", "league"});
     auto power = powerFromName(request.form.text("power"));
-    if (!power)
-        throw HttpError(400, "no such power");
+    if (!power) throw HttpError(400, "no such power");
     int ballType = ballTypeField(request.form, "league");
     changeCareer(context, request.form, ballType, [&](Transaction& tx, std::int64_t id, CareerState& career) {
         CareerOutcome outcome;
@@ -146,10 +134,9 @@ Reply validateSuperPower(ServiceContext& context, const Request& request)
     return Reply::text("");
 }
 
-} // namespace
+}  // namespace
 
-void addCareerRoutes(Router& router, ServiceContext& context)
-{
+void addCareerRoutes(Router& router, ServiceContext& context) {
     auto bind = [&context](ContextHandler handler) { return withContext(context, handler); };
     router.add("/UserProfile/GetCareerProfile", bind(getCareerProfile));
     router.add("/UserProfile/RegisterCareerHit", bind(registerCareerHit));
@@ -161,4 +148,4 @@ void addCareerRoutes(Router& router, ServiceContext& context)
     router.add("/UserProfile/ValidateSuperPower", bind(validateSuperPower));
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

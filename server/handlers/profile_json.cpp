@@ -10,13 +10,11 @@ namespace kovalt::server {
 namespace {
 
 // Names come from players; invalid UTF-8 must not make the reply fail.
-std::string dump(const nlohmann::ordered_json& json)
-{
+std::string dump(const nlohmann::ordered_json& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::ordered_json battleObject(const Battle& battle, const BattleNames& names)
-{
+nlohmann::ordered_json battleObject(const Battle& battle, const BattleNames& names) {
     nlohmann::ordered_json json;
     json["Id"] = battle.id;
     json["BallType"] = battle.ballType;
@@ -38,10 +36,10 @@ nlohmann::ordered_json battleObject(const Battle& battle, const BattleNames& nam
     return json;
 }
 
-} // namespace
+}  // namespace
 
-std::string playerProfileJson(const Account& account, const std::set<std::string>& owned, const std::vector<std::int64_t>& friends)
-{
+std::string playerProfileJson(const Account& account, const std::set<std::string>& owned,
+                              const std::vector<std::int64_t>& friends) {
     nlohmann::ordered_json json;
     json["Id"] = account.id;
     json["Guid"] = account.guid;
@@ -56,8 +54,7 @@ std::string playerProfileJson(const Account& account, const std::set<std::string
     return dump(json);
 }
 
-std::string careerProfileJson(const CareerState& career, const Account& account)
-{
+std::string careerProfileJson(const CareerState& career, const Account& account) {
     nlohmann::ordered_json json;
     json["CurrentLevel"] = career.currentLevel;
     json["HighestLevel"] = career.highestLevel;
@@ -76,8 +73,7 @@ std::string careerProfileJson(const CareerState& career, const Account& account)
     return dump(json);
 }
 
-std::string displayCatalogJson(const std::vector<DisplayProfile>& displays)
-{
+std::string displayCatalogJson(const std::vector<DisplayProfile>& displays) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
     for (const DisplayProfile& display : displays) {
         nlohmann::ordered_json entry;
@@ -91,19 +87,14 @@ std::string displayCatalogJson(const std::vector<DisplayProfile>& displays)
     return dump(json);
 }
 
-std::string battleJson(const Battle& battle, const BattleNames& names)
-{
-    return dump(battleObject(battle, names));
-}
+std::string battleJson(const Battle& battle, const BattleNames& names) { return dump(battleObject(battle, names)); }
 
-std::string battleCatalogJson(const std::vector<std::pair<Battle, BattleNames>>& battles)
-{
+std::string battleCatalogJson(const std::vector<std::pair<Battle, BattleNames>>& battles) {
     nlohmann::ordered_json values = nlohmann::ordered_json::array();
-    for (const auto& [battle, names] : battles)
-        values.push_back(battleObject(battle, names));
+    for (const auto& [battle, names] : battles) values.push_back(battleObject(battle, names));
     nlohmann::ordered_json json;
     json["Values"] = std::move(values);
     return dump(json);
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

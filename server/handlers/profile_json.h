@@ -11,7 +11,8 @@
 namespace kovalt::server {
 
 // The JSON records the game reads, with its field names.
-std::string playerProfileJson(const Account& account, const std::set<std::string>& owned, const std::vector<std::int64_t>& friends);
+std::string playerProfileJson(const Account& account, const std::set<std::string>& owned,
+                              const std::vector<std::int64_t>& friends);
 std::string careerProfileJson(const CareerState& career, const Account& account);
 std::string displayCatalogJson(const std::vector<DisplayProfile>& displays);
 
@@ -22,4 +23,4 @@ struct BattleNames {
 std::string battleJson(const Battle& battle, const BattleNames& names);
 std::string battleCatalogJson(const std::vector<std::pair<Battle, BattleNames>>& battles);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -8,37 +8,31 @@ namespace kovalt::server {
 
 namespace {
 
-void grantBallersOfTiers(Transaction& tx, std::int64_t account, const SeasonCounts& counts)
-{
+void grantBallersOfTiers(Transaction& tx, std::int64_t account, const SeasonCounts& counts) {
     for (std::string_view baller : eventBallersForTiers(tiersReached(counts.hits, counts.wins)))
         account_store::grantBaller(tx, account, baller);
 }
 
-} // namespace
+}  // namespace
 
-void countSeasonHit(Transaction& tx, const ServiceContext& context, std::int64_t account)
-{
-    if (!context.settings.season.contains(context.clock.nowMs()))
-        return;
+void countSeasonHit(Transaction& tx, const ServiceContext& context, std::int64_t account) {
+    if (!context.settings.season.contains(context.clock.nowMs())) return;
     grantBallersOfTiers(tx, account, season_store::add(tx, account, context.settings.season.key, 1, 0));
 }
 
-void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t account, int ballType)
-{
+void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t account, int ballType) {
     const CareerState loaded = career_store::load(tx, account, ballType);
     CareerState career = loaded;
     ++career.battleWins;
     career_store::save(tx, account, ballType, loaded, career);
-    if (!context.settings.season.contains(context.clock.nowMs()))
-        return;
+    if (!context.settings.season.contains(context.clock.nowMs())) return;
     grantBallersOfTiers(tx, account, season_store::add(tx, account, context.settings.season.key, 0, 1));
 }
 
-SeasonCounts grantSeasonBallers(Transaction& tx, const ServiceContext& context, std::int64_t account)
-{
+SeasonCounts grantSeasonBallers(Transaction& tx, const ServiceContext& context, std::int64_t account) {
     SeasonCounts counts = season_store::load(tx, account, context.settings.season.key);
     grantBallersOfTiers(tx, account, counts);
     return counts;
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -12,4 +12,4 @@ void countBattleWin(Transaction& tx, const ServiceContext& context, std::int64_t
 // Grants the event ballers of the reached tiers; returns the season's counts.
 SeasonCounts grantSeasonBallers(Transaction& tx, const ServiceContext& context, std::int64_t account);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

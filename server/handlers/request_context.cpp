@@ -8,54 +8,45 @@
 
 namespace kovalt::server {
 
-std::int64_t authenticate(Transaction& tx, const Form& form)
-{
-    std::int64_t id = form.integer("userId", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+std::int64_t authenticate(Transaction& tx, const Form& form) {
+    std::int64_t id =
+        form.integer("userId", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     const std::string& key = form.text("banana");
     auto stored = account_store::keyHash(tx, id);
     // An unknown account costs the same comparison as a known one.
     static const std::string unknown = hashLoginKey("no such account");
     bool matches = loginKeyMatches(key, stored ? *stored : unknown);
-    if (!stored || !matches)
-        throw HttpError(401, "unknown account or wrong key");
+    if (!stored || !matches) throw HttpError(401, "unknown account or wrong key");
     return id;
 }
 
-std::int64_t authenticate(Database& database, const Form& form)
-{
+std::int64_t authenticate(Database& database, const Form& form) {
     std::int64_t id = 0;
     database.read([&](Transaction& tx) { id = authenticate(tx, form); });
     return id;
 }
 
-int statusOf(Refusal refusal)
-{
+int statusOf(Refusal refusal) {
     switch (refusal) {
-    case Refusal::None: return 200;
-    case Refusal::Invalid: return 400;
-    case Refusal::NotAllowed: return 403;
-    case Refusal::NotFound: return 404;
-    case Refusal::Conflict: return 409;
-    case Refusal::TooFast: return 429;
-    case Refusal::NotEnough: return 402;
+        case Refusal::None: return 200;
+        case Refusal::Invalid: return 400;
+        case Refusal::NotAllowed: return 403;
+        case Refusal::NotFound: return 404;
+        case Refusal::Conflict: return 409;
+        case Refusal::TooFast: return 429;
+        case Refusal::NotEnough: return 402;
     }
     return 400;
 }
 
-void enforce(const RuleOutcome& outcome)
-{
-    if (!outcome.ok())
-        throw HttpError(statusOf(outcome.refusal), outcome.reason);
+void enforce(const RuleOutcome& outcome) {
+    if (!outcome.ok()) throw HttpError(statusOf(outcome.refusal), outcome.reason);
 }
 
-int ballTypeField(const Form& form, std::string_view name)
-{
-    return static_cast<int>(form.integer(name, 0, 1));
-}
+int ballTypeField(const Form& form, std::string_view name) { return static_cast<int>(form.integer(name, 0, 1)); }
 
-std::int64_t idField(const Form& form, std::string_view name)
-{
+std::int64_t idField(const Form& form, std::string_view name) {
     return form.integer(name, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -24,4 +24,4 @@ void enforce(const RuleOutcome& outcome);
 int ballTypeField(const Form& form, std::string_view name);
 std::int64_t idField(const Form& form, std::string_view name);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

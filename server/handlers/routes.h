@@ -7,8 +7,7 @@ namespace kovalt::server {
 
 using ContextHandler = Reply (*)(ServiceContext&, const Request&);
 
-inline Handler withContext(ServiceContext& context, ContextHandler handler)
-{
+inline Handler withContext(ServiceContext& context, ContextHandler handler) {
     return [&context, handler](const Request& request) { return handler(context, request); };
 }
 
@@ -24,4 +23,4 @@ void addBattleRoutes(Router& router, ServiceContext& context);
 // All 38 request paths of the game.
 Router buildRouter(ServiceContext& context);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -9,8 +9,7 @@ namespace {
 
 // Both requests answer "1:hits:wins" and apply the tier rule, so the event ballers are owned on the
 // service and every later login shows them.
-Reply seasonProgress(ServiceContext& context, const Request& request)
-{
+Reply seasonProgress(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana"});
     std::string text;
     context.database.transact([&](Transaction& tx) {
@@ -20,12 +19,11 @@ Reply seasonProgress(ServiceContext& context, const Request& request)
     return Reply::text(std::move(text));
 }
 
-} // namespace
+}  // namespace
 
-void addSeasonRoutes(Router& router, ServiceContext& context)
-{
+void addSeasonRoutes(Router& router, ServiceContext& context) {
     router.add("/SeasonPass/FetchSeasonProgress", withContext(context, seasonProgress));
     router.add("/SeasonPass/UpdateProgress", withContext(context, seasonProgress));
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

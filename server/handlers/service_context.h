@@ -10,11 +10,11 @@ namespace kovalt::server {
 // What every handler reaches: the database, the clock and the operator's settings.
 struct ServiceContext {
     ServiceContext(Database& database, const Clock& clock, ServiceSettings settings)
-        : database(database), clock(clock), settings(std::move(settings)),
+        : database(database),
+          clock(clock),
+          settings(std::move(settings)),
           accountCreation(this->settings.accountsPerMinutePerAddress / 60.0,
-                          std::max(1.0, this->settings.accountsPerMinutePerAddress))
-    {
-    }
+                          std::max(1.0, this->settings.accountsPerMinutePerAddress)) {}
 
     Database& database;
     const Clock& clock;
@@ -22,4 +22,4 @@ struct ServiceContext {
     RateLimiter accountCreation;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -2,8 +2,7 @@
 
 namespace kovalt::server {
 
-Router buildRouter(ServiceContext& context)
-{
+Router buildRouter(ServiceContext& context) {
     Router router;
     addAccountRoutes(router, context);
     addCareerRoutes(router, context);
@@ -15,4 +14,4 @@ Router buildRouter(ServiceContext& context)
     return router;
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

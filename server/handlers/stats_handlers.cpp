@@ -8,20 +8,17 @@ namespace {
 
 constexpr int BOARD_SIZE = 25;
 
-std::string boardText(const std::vector<LeaderboardEntry>& entries)
-{
+std::string boardText(const std::vector<LeaderboardEntry>& entries) {
     std::string text;
     for (const LeaderboardEntry& entry : entries) {
-        if (!text.empty())
-            text += ',';
+        if (!text.empty()) text += ',';
         text += entry.displayName + ":" + std::to_string(entry.value);
     }
     return text;
 }
 
 Reply leaderboard(ServiceContext& context, const Request& request,
-                  std::vector<LeaderboardEntry> (*top)(Transaction&, int, int))
-{
+                  std::vector<LeaderboardEntry> (*top)(Transaction&, int, int)) {
     request.form.allowOnly({"userId", "banana", "gamemode"});
     int ballType = ballTypeField(request.form, "gamemode");
     std::string text;
@@ -32,22 +29,19 @@ Reply leaderboard(ServiceContext& context, const Request& request,
     return Reply::text(std::move(text));
 }
 
-Reply hitsLeaderboard(ServiceContext& context, const Request& request)
-{
+Reply hitsLeaderboard(ServiceContext& context, const Request& request) {
     return leaderboard(context, request, career_store::topStreaks);
 }
 
-Reply winLeaders(ServiceContext& context, const Request& request)
-{
+Reply winLeaders(ServiceContext& context, const Request& request) {
     return leaderboard(context, request, career_store::topWins);
 }
 
-} // namespace
+}  // namespace
 
-void addStatsRoutes(Router& router, ServiceContext& context)
-{
+void addStatsRoutes(Router& router, ServiceContext& context) {
     router.add("/Stats/FetchHitsLeaderboard", withContext(context, hitsLeaderboard));
     router.add("/Stats/FetchWinLeaders", withContext(context, winLeaders));
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

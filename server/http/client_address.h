@@ -19,7 +19,7 @@ public:
 
 private:
     struct Network {
-        std::vector<unsigned char> bytes; // 4 or 16
+        std::vector<unsigned char> bytes;  // 4 or 16
         int prefix = 0;
     };
     std::vector<Network> networks_;
@@ -29,13 +29,14 @@ private:
 struct ProxyHeader {
     enum class Status { NeedMore, Invalid, Complete, Absent };
     Status status = Status::NeedMore;
-    std::size_t length = 0;      // bytes of the header, when complete
-    std::string sourceAddress;   // empty for LOCAL / UNKNOWN: the peer itself
+    std::size_t length = 0;     // bytes of the header, when complete
+    std::string sourceAddress;  // empty for LOCAL / UNKNOWN: the peer itself
 };
 ProxyHeader parseProxyHeader(std::string_view bytes);
 
 // The client behind X-Forwarded-For, when the peer is a trusted proxy: the rightmost address that is
 // not itself a trusted proxy. The peer's address otherwise, or when the header holds no address.
-std::string clientFromForwardedFor(const std::string& peer, std::string_view forwardedFor, const TrustedProxies& proxies);
+std::string clientFromForwardedFor(const std::string& peer, std::string_view forwardedFor,
+                                   const TrustedProxies& proxies);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

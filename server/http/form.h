@@ -26,4 +26,4 @@ private:
     std::map<std::string, std::string, std::less<>> fields_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

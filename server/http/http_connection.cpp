@@ -19,8 +19,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
-void ConnectionHandle::closeWhenIdle()
-{
+void ConnectionHandle::closeWhenIdle() {
     stopping = true;
     if (stream && !busy) {
         beast::error_code ignored;
@@ -33,37 +32,36 @@ namespace {
 constexpr std::size_t BUFFER_LIMIT = 64 * 1024;
 constexpr std::size_t FIRST_READ = 1024;
 constexpr std::size_t DRAIN_LIMIT = 2 * 1024 * 1024;
-constexpr std::chrono::seconds DRAIN_TIME {2};
-constexpr std::chrono::milliseconds DRAIN_PAUSE {200}; // a peer silent this long has sent all
+constexpr std::chrono::seconds DRAIN_TIME{2};
+constexpr std::chrono::milliseconds DRAIN_PAUSE{200};  // a peer silent this long has sent all
 
 // Runs the job on the worker pool and resumes the coroutine on its own executor with the reply; a
 // full queue answers 503 at once.
 template <typename Token>
-auto onPool(WorkerPool& pool, std::function<Reply()> job, Token&& token)
-{
+auto onPool(WorkerPool& pool, std::function<Reply()> job, Token&& token) {
     return asio::async_initiate<Token, void(Reply)>(
         [&pool](auto handler, std::function<Reply()> job) {
             auto shared = std::make_shared<decltype(handler)>(std::move(handler));
             auto work = asio::make_work_guard(asio::get_associated_executor(*shared));
             bool queued = pool.trySubmit([shared, job = std::move(job), work]() mutable {
                 Reply reply = job();
-                asio::post(work.get_executor(), [shared, reply = std::move(reply)]() mutable { (*shared)(std::move(reply)); });
+                asio::post(work.get_executor(),
+                           [shared, reply = std::move(reply)]() mutable { (*shared)(std::move(reply)); });
             });
             if (!queued) {
                 Reply busy = Reply::withStatus(503, "busy, try again");
                 busy.retryAfterSeconds = 1;
-                asio::post(work.get_executor(), [shared, busy = std::move(busy)]() mutable { (*shared)(std::move(busy)); });
+                asio::post(work.get_executor(),
+                           [shared, busy = std::move(busy)]() mutable { (*shared)(std::move(busy)); });
             }
         },
         token, std::move(job));
 }
 
-std::string peerAddress(const tcp::socket& socket)
-{
+std::string peerAddress(const tcp::socket& socket) {
     beast::error_code ec;
     auto endpoint = socket.remote_endpoint(ec);
-    if (ec)
-        return "unknown";
+    if (ec) return "unknown";
     auto address = endpoint.address();
     if (address.is_v6() && address.to_v6().is_v4_mapped())
         return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
@@ -72,31 +70,23 @@ std::string peerAddress(const tcp::socket& socket)
 
 // The status for a request the parser refused; 0 when the connection just ends (the peer left, a
 // timeout, the server stopping).
-int refusalStatus(const beast::error_code& ec)
-{
-    if (ec == http::error::header_limit || ec == http::error::buffer_overflow)
-        return 431;
-    if (ec == http::error::body_limit)
-        return 413;
+int refusalStatus(const beast::error_code& ec) {
+    if (ec == http::error::header_limit || ec == http::error::buffer_overflow) return 431;
+    if (ec == http::error::body_limit) return 413;
     if (ec.category() == beast::error_code(http::error::end_of_stream).category() && ec != http::error::end_of_stream &&
         ec != http::error::partial_message)
-        return 400; // conflicting lengths, chunked with a length, a malformed line
+        return 400;  // conflicting lengths, chunked with a length, a malformed line
     return 0;
 }
 
-std::string pathOf(std::string_view target)
-{
-    return std::string(target.substr(0, target.find('?')));
-}
+std::string pathOf(std::string_view target) { return std::string(target.substr(0, target.find('?'))); }
 
 template <typename Stream>
-asio::awaitable<void> writeReply(Stream& stream, beast::tcp_stream& transport, const ConnectionSetup& setup, const Reply& reply,
-                                 unsigned version, bool keepAlive, beast::error_code& ec)
-{
-    http::response<http::string_body> response {static_cast<http::status>(reply.status), version};
+asio::awaitable<void> writeReply(Stream& stream, beast::tcp_stream& transport, const ConnectionSetup& setup,
+                                 const Reply& reply, unsigned version, bool keepAlive, beast::error_code& ec) {
+    http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
     response.set(http::field::content_type, reply.contentType);
-    if (reply.retryAfterSeconds > 0)
-        response.set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
+    if (reply.retryAfterSeconds > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
     response.keep_alive(keepAlive);
     response.body() = reply.body;
     response.prepare_payload();
@@ -107,9 +97,9 @@ asio::awaitable<void> writeReply(Stream& stream, beast::tcp_stream& transport, c
 // Reads requests one after another and answers each before reading the next, so pipelined requests
 // are answered in the order they came.
 template <typename Stream>
-asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, beast::flat_buffer& buffer, ConnectionHandle& handle,
-                               const ConnectionSetup& setup, const std::string& peer, const std::string& client)
-{
+asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, beast::flat_buffer& buffer,
+                               ConnectionHandle& handle, const ConnectionSetup& setup, const std::string& peer,
+                               const std::string& client) {
     beast::error_code ec;
     auto token = asio::redirect_error(asio::use_awaitable, ec);
     const HttpLimits& limits = setup.limits;
@@ -120,8 +110,7 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
             buffer.shrink_to_fit();
             transport.expires_after(limits.idleTimeout);
             std::size_t read = co_await stream.async_read_some(buffer.prepare(FIRST_READ), token);
-            if (ec)
-                co_return;
+            if (ec) co_return;
             buffer.commit(read);
         }
         auto started = std::chrono::steady_clock::now();
@@ -134,23 +123,25 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
         if (!ec && !parser.is_done()) {
             const auto& expect = parser.get()[http::field::expect];
             if (beast::iequals(expect, "100-continue")) {
-                http::response<http::empty_body> proceed {http::status::continue_, parser.get().version()};
+                http::response<http::empty_body> proceed{http::status::continue_, parser.get().version()};
                 transport.expires_after(limits.writeTimeout);
                 co_await http::async_write(stream, proceed, token);
-                if (ec)
-                    co_return;
+                if (ec) co_return;
             }
             transport.expires_after(limits.bodyTimeout);
             co_await http::async_read(stream, buffer, parser, token);
         }
         if (ec) {
             int status = refusalStatus(ec);
-            if (status == 0)
-                co_return;
-            auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+            if (status == 0) co_return;
+            auto micros =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
             setup.countUndispatched(path, status, micros.count());
-            Reply refusal = Reply::withStatus(status, status == 413 ? "body too large" : status == 431 ? "headers too large" : "bad request");
-            co_await writeReply(stream, transport, setup, refusal, parser.is_header_done() ? parser.get().version() : 11, false, ec);
+            Reply refusal = Reply::withStatus(status, status == 413   ? "body too large"
+                                                      : status == 431 ? "headers too large"
+                                                                      : "bad request");
+            co_await writeReply(stream, transport, setup, refusal,
+                                parser.is_header_done() ? parser.get().version() : 11, false, ec);
             // The rest of the stream cannot be trusted to start a request. What the peer still sends is
             // read and dropped for a moment, so that closing with unread data does not reset the
             // connection before the peer has read the refusal.
@@ -168,7 +159,8 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
         request.post = message.method() == http::verb::post;
         request.path = std::move(path);
         request.body = std::move(message.body());
-        request.clientAddress = trustedPeer ? clientFromForwardedFor(client, message["X-Forwarded-For"], setup.proxies) : client;
+        request.clientAddress =
+            trustedPeer ? clientFromForwardedFor(client, message["X-Forwarded-For"], setup.proxies) : client;
         unsigned version = message.version();
         bool keepAlive = message.keep_alive();
         handle.busy = true;
@@ -178,7 +170,8 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
             std::function<Reply()> job = [&setup, request = std::move(request)] { return setup.respond(request); };
             reply = co_await onPool(*setup.pool, std::move(job), asio::use_awaitable);
             if (reply.status == 503 && reply.retryAfterSeconds > 0) {
-                auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+                auto micros =
+                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
                 setup.countUndispatched(pathOf(message.target()), 503, micros.count());
             }
         } else {
@@ -186,15 +179,14 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
         }
         co_await writeReply(stream, transport, setup, reply, version, keepAlive && !handle.stopping, ec);
         handle.busy = false;
-        if (ec || !keepAlive)
-            co_return;
+        if (ec || !keepAlive) co_return;
     }
 }
 
-} // namespace
+}  // namespace
 
-asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<ConnectionHandle> handle, const ConnectionSetup& setup)
-{
+asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<ConnectionHandle> handle,
+                                      const ConnectionSetup& setup) {
     beast::error_code ec;
     auto token = asio::redirect_error(asio::use_awaitable, ec);
     const std::string peer = peerAddress(socket);
@@ -202,8 +194,7 @@ asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<Connec
     beast::tcp_stream plain(std::move(socket));
     beast::flat_buffer buffer(BUFFER_LIMIT);
     handle->stream = &plain;
-    if (handle->stopping)
-        co_return;
+    if (handle->stopping) co_return;
 
     // A listed proxy may open with a PROXY protocol header naming the client.
     std::string client = peer;
@@ -212,19 +203,15 @@ asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<Connec
         for (;;) {
             std::string_view bytes(static_cast<const char*>(buffer.data().data()), buffer.size());
             ProxyHeader header = parseProxyHeader(bytes);
-            if (header.status == ProxyHeader::Status::Invalid)
-                co_return;
+            if (header.status == ProxyHeader::Status::Invalid) co_return;
             if (header.status == ProxyHeader::Status::Complete) {
-                if (!header.sourceAddress.empty())
-                    client = header.sourceAddress;
+                if (!header.sourceAddress.empty()) client = header.sourceAddress;
                 buffer.consume(header.length);
                 break;
             }
-            if (header.status == ProxyHeader::Status::Absent)
-                break;
+            if (header.status == ProxyHeader::Status::Absent) break;
             std::size_t read = co_await plain.async_read_some(buffer.prepare(256), token);
-            if (ec)
-                co_return;
+            if (ec) co_return;
             buffer.commit(read);
         }
     }
@@ -236,8 +223,7 @@ asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<Connec
     }
     beast::ssl_stream<beast::tcp_stream> tls(std::move(plain), *setup.tls);
     handle->stream = &tls.next_layer();
-    if (handle->stopping)
-        co_return;
+    if (handle->stopping) co_return;
     std::size_t used = co_await tls.async_handshake(asio::ssl::stream_base::server, buffer.data(), token);
     if (!ec) {
         buffer.consume(used);
@@ -249,4 +235,4 @@ asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<Connec
     tls.next_layer().socket().shutdown(tcp::socket::shutdown_send, ec);
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -24,7 +24,7 @@ struct ConnectionSetup {
     // Counts a reply the connection gave without dispatching (a full queue, a refused request).
     std::function<void(const std::string& path, int status, std::int64_t micros)> countUndispatched;
     TrustedProxies proxies;
-    boost::asio::ssl::context* tls = nullptr; // plain HTTP without
+    boost::asio::ssl::context* tls = nullptr;  // plain HTTP without
 };
 
 // A connection as the listener sees it, to close it when the server stops. Touched only on the
@@ -35,13 +35,13 @@ struct ConnectionHandle {
     void closeWhenIdle();
 
     boost::asio::any_io_executor executor;
-    boost::beast::tcp_stream* stream = nullptr; // while the connection is open
+    boost::beast::tcp_stream* stream = nullptr;  // while the connection is open
     bool busy = false;                           // a request is being answered
     bool stopping = false;
 };
 
 // Serves one accepted connection until the peer leaves, a limit runs out, or the server stops.
-boost::asio::awaitable<void> serveConnection(boost::asio::ip::tcp::socket socket, std::shared_ptr<ConnectionHandle> handle,
-                                             const ConnectionSetup& setup);
+boost::asio::awaitable<void> serveConnection(boost::asio::ip::tcp::socket socket,
+                                             std::shared_ptr<ConnectionHandle> handle, const ConnectionSetup& setup);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -15,4 +15,4 @@ private:
     int status_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

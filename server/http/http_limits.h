@@ -15,13 +15,13 @@ struct HttpLimits {
     std::size_t bodyBytes = 16 * 1024;
     // From the connection's first byte to the end of the TLS handshake, and from a request's first byte
     // to the end of its headers; then again for its body.
-    std::chrono::milliseconds headerTimeout {10000};
-    std::chrono::milliseconds bodyTimeout {10000};
+    std::chrono::milliseconds headerTimeout{10000};
+    std::chrono::milliseconds bodyTimeout{10000};
     // A keep-alive connection with no request under way.
-    std::chrono::milliseconds idleTimeout {75000};
-    std::chrono::milliseconds writeTimeout {10000};
+    std::chrono::milliseconds idleTimeout{75000};
+    std::chrono::milliseconds writeTimeout{10000};
     // Open connections of the listener; a connection over it is closed as soon as it is accepted.
     std::size_t maxConnections = 20000;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

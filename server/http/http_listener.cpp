@@ -1,15 +1,15 @@
 #include "server/http/http_listener.h"
 
+#include <spdlog/spdlog.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/asio/redirect_error.hpp>
-#include <spdlog/spdlog.h>
 
-#include <stdexcept>
 #include <sys/socket.h>
+#include <stdexcept>
 
 namespace kovalt::server {
 
@@ -17,16 +17,12 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 HttpListener::HttpListener(IoThreads& io, ConnectionSetup setup)
-    : io_(io), setup_(std::move(setup)), acceptor_(io.first())
-{
-}
+    : io_(io), setup_(std::move(setup)), acceptor_(io.first()) {}
 
-int HttpListener::bind(const std::string& host, int port, bool reusePort)
-{
+int HttpListener::bind(const std::string& host, int port, bool reusePort) {
     boost::system::error_code ec;
     auto address = asio::ip::make_address(host, ec);
-    if (ec)
-        throw std::runtime_error("not an address to listen on: " + host);
+    if (ec) throw std::runtime_error("not an address to listen on: " + host);
     tcp::endpoint endpoint(address, static_cast<unsigned short>(port));
     acceptor_.open(endpoint.protocol());
     acceptor_.set_option(tcp::acceptor::reuse_address(true));
@@ -35,23 +31,21 @@ int HttpListener::bind(const std::string& host, int port, bool reusePort)
         ::setsockopt(acceptor_.native_handle(), SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
     }
     acceptor_.bind(endpoint, ec);
-    if (ec)
-        throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message());
+    if (ec) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message());
     acceptor_.listen(asio::socket_base::max_listen_connections);
     return acceptor_.local_endpoint().port();
 }
 
-void HttpListener::start()
-{
+void HttpListener::start() {
     asio::co_spawn(
         acceptor_.get_executor(),
         [this]() -> asio::awaitable<void> {
             asio::steady_timer pause(acceptor_.get_executor());
             while (acceptor_.is_open()) {
                 boost::system::error_code ec;
-                tcp::socket socket = co_await acceptor_.async_accept(io_.next(), asio::redirect_error(asio::use_awaitable, ec));
-                if (ec == asio::error::operation_aborted || !acceptor_.is_open())
-                    break;
+                tcp::socket socket =
+                    co_await acceptor_.async_accept(io_.next(), asio::redirect_error(asio::use_awaitable, ec));
+                if (ec == asio::error::operation_aborted || !acceptor_.is_open()) break;
                 if (ec) {
                     // Out of descriptors, most likely: wait for connections to close rather than spin.
                     spdlog::warn("accept failed: {}", ec.message());
@@ -65,8 +59,7 @@ void HttpListener::start()
         asio::detached);
 }
 
-void HttpListener::accepted(tcp::socket socket)
-{
+void HttpListener::accepted(tcp::socket socket) {
     if (open_.load() >= setup_.limits.maxConnections) {
         boost::system::error_code ignored;
         socket.close(ignored);
@@ -75,28 +68,27 @@ void HttpListener::accepted(tcp::socket socket)
     auto handle = std::make_shared<ConnectionHandle>(socket.get_executor());
     {
         std::lock_guard lock(mutex_);
-        if (stopped_)
-            return;
+        if (stopped_) return;
         connections_.emplace(handle.get(), handle);
     }
     open_.fetch_add(1);
     auto executor = socket.get_executor();
-    asio::co_spawn(executor, serveConnection(std::move(socket), handle, setup_), [this, handle](std::exception_ptr failure) {
-        if (failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const std::exception& error) {
-                spdlog::warn("connection failed: {}", error.what());
-            }
-        }
-        std::lock_guard lock(mutex_);
-        connections_.erase(handle.get());
-        open_.fetch_sub(1);
-    });
+    asio::co_spawn(executor, serveConnection(std::move(socket), handle, setup_),
+                   [this, handle](std::exception_ptr failure) {
+                       if (failure) {
+                           try {
+                               std::rethrow_exception(failure);
+                           } catch (const std::exception& error) {
+                               spdlog::warn("connection failed: {}", error.what());
+                           }
+                       }
+                       std::lock_guard lock(mutex_);
+                       connections_.erase(handle.get());
+                       open_.fetch_sub(1);
+                   });
 }
 
-void HttpListener::stop()
-{
+void HttpListener::stop() {
     asio::post(acceptor_.get_executor(), [this] {
         boost::system::error_code ignored;
         acceptor_.close(ignored);
@@ -104,8 +96,7 @@ void HttpListener::stop()
     std::lock_guard lock(mutex_);
     stopped_ = true;
     for (auto& [raw, weak] : connections_)
-        if (auto handle = weak.lock())
-            asio::post(handle->executor, [handle] { handle->closeWhenIdle(); });
+        if (auto handle = weak.lock()) asio::post(handle->executor, [handle] { handle->closeWhenIdle(); });
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -33,10 +33,10 @@ private:
     IoThreads& io_;
     ConnectionSetup setup_;
     boost::asio::ip::tcp::acceptor acceptor_;
-    std::atomic<std::size_t> open_ {0};
+    std::atomic<std::size_t> open_{0};
     std::mutex mutex_;
     std::unordered_map<ConnectionHandle*, std::weak_ptr<ConnectionHandle>> connections_;
     bool stopped_ = false;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -13,9 +13,9 @@ namespace kovalt::server {
 struct HttpsOptions {
     std::string certificateFile;
     std::string keyFile;
-    std::size_t ioThreads = 0;   // 0: one per core
-    std::size_t threads = 64;    // handler threads
-    std::size_t queueLimit = 4096; // requests waiting for a handler thread; 503 above it
+    std::size_t ioThreads = 0;      // 0: one per core
+    std::size_t threads = 64;       // handler threads
+    std::size_t queueLimit = 4096;  // requests waiting for a handler thread; 503 above it
     HttpLimits limits;
     bool logRequests = true;
     double rateLimitPerSecond = 0;
@@ -48,4 +48,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

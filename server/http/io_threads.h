@@ -13,7 +13,7 @@ namespace kovalt::server {
 // its state needs no lock; new connections go to the contexts in turn.
 class IoThreads {
 public:
-    explicit IoThreads(std::size_t threads); // 0: one per core
+    explicit IoThreads(std::size_t threads);  // 0: one per core
 
     boost::asio::io_context& next();
     boost::asio::io_context& first() { return *contexts_.front(); }
@@ -26,7 +26,7 @@ private:
     using Guard = boost::asio::executor_work_guard<boost::asio::io_context::executor_type>;
     std::vector<std::unique_ptr<boost::asio::io_context>> contexts_;
     std::vector<Guard> guards_;
-    std::atomic<std::size_t> next_ {0};
+    std::atomic<std::size_t> next_{0};
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

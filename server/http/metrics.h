@@ -24,13 +24,14 @@ public:
 
 private:
     static constexpr std::array<int, 13> STATUSES = {200, 204, 400, 401, 402, 403, 404, 409, 413, 429, 500, 503, 0};
-    static constexpr std::array<double, 12> BUCKETS = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 1, 5};
+    static constexpr std::array<double, 12> BUCKETS = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
+                                                       0.05,   0.1,   0.25,   0.5,   1,    5};
 
     struct Route {
-        std::array<std::atomic<std::uint64_t>, STATUSES.size()> byStatus {};
-        std::array<std::atomic<std::uint64_t>, BUCKETS.size()> buckets {};
-        std::atomic<std::uint64_t> count {0};
-        std::atomic<std::uint64_t> sumMicroseconds {0};
+        std::array<std::atomic<std::uint64_t>, STATUSES.size()> byStatus{};
+        std::array<std::atomic<std::uint64_t>, BUCKETS.size()> buckets{};
+        std::atomic<std::uint64_t> count{0};
+        std::atomic<std::uint64_t> sumMicroseconds{0};
     };
 
     struct Counter {
@@ -44,4 +45,4 @@ private:
     std::vector<Counter> counters_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -26,4 +26,4 @@ private:
     std::unordered_map<std::string, Bucket> buckets_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

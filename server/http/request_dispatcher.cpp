@@ -8,40 +8,32 @@ namespace kovalt::server {
 
 namespace {
 
-std::int64_t wallMs()
-{
+std::int64_t wallMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> meteredPaths(const Router& router)
-{
+std::vector<std::string> meteredPaths(const Router& router) {
     std::vector<std::string> paths;
-    for (std::size_t i = 0; i < router.size(); ++i)
-        paths.push_back(router.pathAt(i));
+    for (std::size_t i = 0; i < router.size(); ++i) paths.push_back(router.pathAt(i));
     paths.push_back("/health");
     paths.push_back("/metrics");
     return paths;
 }
 
-RequestDispatcher::RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond, double rateLimitBurst,
-                                     bool logRequests)
-    : router_(router), metrics_(metrics), limiter_(rateLimitPerSecond, rateLimitBurst), logRequests_(logRequests)
-{
-}
+RequestDispatcher::RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond,
+                                     double rateLimitBurst, bool logRequests)
+    : router_(router), metrics_(metrics), limiter_(rateLimitPerSecond, rateLimitBurst), logRequests_(logRequests) {}
 
-std::size_t RequestDispatcher::metricsIndex(const std::string& path) const
-{
-    if (path == "/health")
-        return router_.size();
+std::size_t RequestDispatcher::metricsIndex(const std::string& path) const {
+    if (path == "/health") return router_.size();
     std::size_t index = router_.indexOf(path);
-    return index == router_.size() ? router_.size() + 2 : index; // past the end: counted as "unknown"
+    return index == router_.size() ? router_.size() + 2 : index;  // past the end: counted as "unknown"
 }
 
-Reply RequestDispatcher::answer(const IncomingRequest& request)
-{
+Reply RequestDispatcher::answer(const IncomingRequest& request) {
     auto started = std::chrono::steady_clock::now();
     Reply reply;
     if (!limiter_.allow(request.clientAddress, wallMs()))
@@ -52,7 +44,8 @@ Reply RequestDispatcher::answer(const IncomingRequest& request)
         reply = Reply::withStatus(router_.knows(request.path) ? 405 : 404, "use POST");
     else
         reply = router_.dispatch(request.path, request.body, request.clientAddress);
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
     metrics_.record(metricsIndex(request.path), reply.status, micros);
     if (logRequests_)
         spdlog::info("{} {} {} {:.3f}ms", request.post ? "POST" : "GET", request.path, reply.status,
@@ -60,11 +53,10 @@ Reply RequestDispatcher::answer(const IncomingRequest& request)
     return reply;
 }
 
-void RequestDispatcher::count(const std::string& path, int status, std::int64_t microseconds)
-{
+void RequestDispatcher::count(const std::string& path, int status, std::int64_t microseconds) {
     metrics_.record(metricsIndex(path), status, microseconds);
     if (logRequests_)
         spdlog::info("{} {} {:.3f}ms (not dispatched)", path, status, static_cast<double>(microseconds) / 1000.0);
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -20,7 +20,8 @@ struct IncomingRequest {
 // reply in the metrics and logs one line per request (the path, never the body: it holds the key).
 class RequestDispatcher {
 public:
-    RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond, double rateLimitBurst, bool logRequests);
+    RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond, double rateLimitBurst,
+                      bool logRequests);
 
     Reply answer(const IncomingRequest& request);
     // Counts a reply the connection gave itself (a full queue, a refused header), under the request's path.
@@ -38,4 +39,4 @@ private:
 // The routes the metrics count: the router's, then /health and /metrics.
 std::vector<std::string> meteredPaths(const Router& router);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -7,32 +7,25 @@
 
 namespace kovalt::server {
 
-void Router::add(std::string path, Handler handler)
-{
+void Router::add(std::string path, Handler handler) {
     std::size_t index = paths_.size();
     paths_.push_back(path);
-    routes_.emplace(std::move(path), Route {index, std::move(handler)});
+    routes_.emplace(std::move(path), Route{index, std::move(handler)});
 }
 
-bool Router::knows(std::string_view path) const
-{
-    return routes_.find(std::string(path)) != routes_.end();
-}
+bool Router::knows(std::string_view path) const { return routes_.find(std::string(path)) != routes_.end(); }
 
-std::size_t Router::indexOf(std::string_view path) const
-{
+std::size_t Router::indexOf(std::string_view path) const {
     auto found = routes_.find(std::string(path));
     return found == routes_.end() ? paths_.size() : found->second.index;
 }
 
-Reply Router::dispatch(std::string_view path, std::string_view body, std::string_view remoteAddress) const
-{
+Reply Router::dispatch(std::string_view path, std::string_view body, std::string_view remoteAddress) const {
     auto found = routes_.find(std::string(path));
-    if (found == routes_.end())
-        return Reply::withStatus(404, "no such path");
+    if (found == routes_.end()) return Reply::withStatus(404, "no such path");
     try {
         Form form = Form::parse(body);
-        return found->second.handler(Request {path, form, remoteAddress});
+        return found->second.handler(Request{path, form, remoteAddress});
     } catch (const HttpError& refusal) {
         return Reply::withStatus(refusal.status(), refusal.what());
     } catch (const TransactionConflict&) {
@@ -50,4 +43,4 @@ Reply Router::dispatch(std::string_view path, std::string_view body, std::string
     }
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

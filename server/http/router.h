@@ -14,11 +14,13 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
-    int retryAfterSeconds = 0; // sent as Retry-After when above 0
+    int retryAfterSeconds = 0;  // sent as Retry-After when above 0
 
     static Reply text(std::string body) { return {200, std::move(body), "text/plain; charset=utf-8"}; }
     static Reply json(std::string body) { return {200, std::move(body), "application/json"}; }
-    static Reply withStatus(int code, std::string body = {}) { return {code, std::move(body), "text/plain; charset=utf-8"}; }
+    static Reply withStatus(int code, std::string body = {}) {
+        return {code, std::move(body), "text/plain; charset=utf-8"};
+    }
 };
 
 struct Request {
@@ -51,4 +53,4 @@ private:
     std::vector<std::string> paths_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

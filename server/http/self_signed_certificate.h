@@ -8,4 +8,4 @@ namespace kovalt::server {
 // files exist already. The key file is readable by its owner only. Returns true when it created them.
 bool ensureSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -15,7 +15,7 @@ namespace kovalt::server {
 class WorkerPool {
 public:
     WorkerPool(std::size_t threads, std::size_t queueLimit);
-    ~WorkerPool(); // runs what is queued, then joins
+    ~WorkerPool();  // runs what is queued, then joins
 
     // False, and the job not taken, when the queue already holds queueLimit jobs.
     bool trySubmit(std::function<void()> job);
@@ -32,4 +32,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -24,4 +24,4 @@ struct ApiVersion {
 // "MAJOR.MINOR" in decimal; nothing else.
 std::optional<ApiVersion> parseApiVersion(std::string_view text);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -22,34 +22,27 @@ constexpr std::array<Background, 7> BACKGROUNDS = {{
     {"background-majors-sb", "background-majors-sb_", 4},
 }};
 
-} // namespace
+}  // namespace
 
-std::string backgroundIdsText(int highestLevel)
-{
+std::string backgroundIdsText(int highestLevel) {
     std::string text;
     for (std::size_t i = 0; i < BACKGROUNDS.size(); ++i) {
-        if (i > 0)
-            text += ':';
-        if (BACKGROUNDS[i].level <= highestLevel)
-            text += BACKGROUNDS[i].id;
+        if (i > 0) text += ':';
+        if (BACKGROUNDS[i].level <= highestLevel) text += BACKGROUNDS[i].id;
     }
     return text;
 }
 
-bool isHomefieldName(std::string_view name)
-{
+bool isHomefieldName(std::string_view name) {
     for (const Background& background : BACKGROUNDS)
-        if (background.picture == name)
-            return true;
+        if (background.picture == name) return true;
     return false;
 }
 
-bool isHomefieldUnlocked(std::string_view name, int highestLevel)
-{
+bool isHomefieldUnlocked(std::string_view name, int highestLevel) {
     for (const Background& background : BACKGROUNDS)
-        if (background.picture == name)
-            return background.level <= highestLevel;
+        if (background.picture == name) return background.level <= highestLevel;
     return false;
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

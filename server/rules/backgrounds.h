@@ -16,4 +16,4 @@ bool isHomefieldUnlocked(std::string_view name, int highestLevel);
 
 constexpr std::string_view DEFAULT_HOMEFIELD = "S1T0_2048";
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

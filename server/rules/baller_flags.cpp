@@ -46,38 +46,25 @@ constexpr std::array<BallerFlag, 37> FLAGS = {{
     {"OwnsTigerQueen", "tigerqueen"},
 }};
 
-} // namespace
+}  // namespace
 
-std::span<const BallerFlag> ballerFlags()
-{
-    return FLAGS;
-}
+std::span<const BallerFlag> ballerFlags() { return FLAGS; }
 
-bool isStarterBaller(std::string_view ballerId)
-{
-    return ballerId.size() > 2 && ballerId.substr(0, 2) == "zz";
-}
+bool isStarterBaller(std::string_view ballerId) { return ballerId.size() > 2 && ballerId.substr(0, 2) == "zz"; }
 
-std::string_view ownershipIdOfPicture(std::string_view pictureName)
-{
-    if (pictureName.size() <= 3)
-        return {};
+std::string_view ownershipIdOfPicture(std::string_view pictureName) {
+    if (pictureName.size() <= 3) return {};
     std::string_view suffix = pictureName.substr(pictureName.size() - 3);
-    if (suffix != "-bb" && suffix != "-sb" && suffix != "-xb")
-        return {};
+    if (suffix != "-bb" && suffix != "-sb" && suffix != "-xb") return {};
     return pictureName.substr(0, pictureName.size() - 3);
 }
 
-std::vector<std::string_view> streakRewardBallers(int bestStreak)
-{
+std::vector<std::string_view> streakRewardBallers(int bestStreak) {
     std::vector<std::string_view> ballers;
-    if (bestStreak >= 10)
-        ballers.insert(ballers.end(), {"bronzebot-female", "bronzebot-male"});
-    if (bestStreak >= 15)
-        ballers.insert(ballers.end(), {"silverslugger-female", "silverslugger-male"});
-    if (bestStreak >= 30)
-        ballers.insert(ballers.end(), {"robotroyalty-female", "robotroyalty-male"});
+    if (bestStreak >= 10) ballers.insert(ballers.end(), {"bronzebot-female", "bronzebot-male"});
+    if (bestStreak >= 15) ballers.insert(ballers.end(), {"silverslugger-female", "silverslugger-male"});
+    if (bestStreak >= 30) ballers.insert(ballers.end(), {"robotroyalty-female", "robotroyalty-male"});
     return ballers;
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

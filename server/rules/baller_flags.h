@@ -24,4 +24,4 @@ std::string_view ownershipIdOfPicture(std::string_view pictureName);
 // Ballers granted for a best top-level streak (10, 15 and 30 hits), so a later login keeps them.
 std::vector<std::string_view> streakRewardBallers(int bestStreak);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -14,16 +14,15 @@ struct Offset {
 };
 
 // Start-cell offsets by pitch key (1 to 6 baseball, -1 to -6 softball) and hand (Left, Right).
-std::optional<Offset> startOffset(int ballType, int key, int hand)
-{
+std::optional<Offset> startOffset(int ballType, int key, int hand) {
     // {Right, Left} per key, as row and column steps
     static constexpr std::array<std::array<Offset, 2>, 6> baseball = {{
-        {{{0, 1}, {0, -1}}},   // BB2Seam
-        {{{0, 0}, {0, 0}}},    // BB4Seam
-        {{{-1, 0}, {-1, 0}}},  // BB4SeamChangeup
-        {{{-1, -1}, {-1, 1}}}, // BBCurveball
-        {{{0, -2}, {0, 2}}},   // BBSlider
-        {{{-1, 1}, {-1, -1}}}, // BB2SeamChangeup
+        {{{0, 1}, {0, -1}}},    // BB2Seam
+        {{{0, 0}, {0, 0}}},     // BB4Seam
+        {{{-1, 0}, {-1, 0}}},   // BB4SeamChangeup
+        {{{-1, -1}, {-1, 1}}},  // BBCurveball
+        {{{0, -2}, {0, 2}}},    // BBSlider
+        {{{-1, 1}, {-1, -1}}},  // BB2SeamChangeup
     }};
     static constexpr std::array<std::array<Offset, 2>, 6> softball = {{
         {{{0, 1}, {0, -1}}},   // -1 SBScrewball
@@ -34,50 +33,38 @@ std::optional<Offset> startOffset(int ballType, int key, int hand)
         {{{0, 0}, {0, 0}}},    // -6 SB4Seam
     }};
     std::size_t side = hand == HAND_RIGHT ? 0 : 1;
-    if (ballType == 0 && key >= 1 && key <= 6)
-        return baseball[static_cast<std::size_t>(key - 1)][side];
-    if (ballType == 1 && key >= -6 && key <= -1)
-        return softball[static_cast<std::size_t>(-key - 1)][side];
+    if (ballType == 0 && key >= 1 && key <= 6) return baseball[static_cast<std::size_t>(key - 1)][side];
+    if (ballType == 1 && key >= -6 && key <= -1) return softball[static_cast<std::size_t>(-key - 1)][side];
     return std::nullopt;
 }
 
-bool parseInt(std::string_view text, int& out)
-{
-    if (text.empty() || text.size() > 3)
-        return false;
+bool parseInt(std::string_view text, int& out) {
+    if (text.empty() || text.size() > 3) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
     // Only the form the game writes, so the packet the opponent fetches is the canonical one: no
     // leading zeros, no "-0".
     return error == std::errc() && end == text.data() + text.size() && text == std::to_string(out);
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
+std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (;;) {
         auto at = text.find(separator, start);
         parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos)
-            return parts;
+        if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
 }
 
-PacketCheck invalid(std::string error)
-{
-    return {std::nullopt, std::move(error)};
-}
+PacketCheck invalid(std::string error) { return {std::nullopt, std::move(error)}; }
 
-} // namespace
+}  // namespace
 
-PacketCheck checkBattlePacket(std::string_view packet, int ballType)
-{
-    if (packet.size() > 128)
-        return invalid("packet too long");
+PacketCheck checkBattlePacket(std::string_view packet, int ballType) {
+    if (packet.size() > 128) return invalid("packet too long");
     auto elements = split(packet, ',');
-    if (elements.size() != BATTLE_PITCHES + 1)
-        return invalid("a packet has a hand and six pitches");
+    if (elements.size() != BATTLE_PITCHES + 1) return invalid("a packet has a hand and six pitches");
     int hand = -1;
     if (elements[0] == "Left")
         hand = HAND_LEFT;
@@ -92,16 +79,13 @@ PacketCheck checkBattlePacket(std::string_view packet, int ballType)
         if (entry.size() != 2 || !parseInt(entry[0], key) || !parseInt(entry[1], cell))
             return invalid("a pitch is KEY:CELL");
         auto offset = startOffset(ballType, key, hand);
-        if (!offset)
-            return invalid("pitch key not of the battle's ball type");
-        if (cell < 0 || cell > 24)
-            return invalid("target cell off the grid");
+        if (!offset) return invalid("pitch key not of the battle's ball type");
+        if (cell < 0 || cell > 24) return invalid("target cell off the grid");
         int row = cell / 5 + offset->rows;
         int column = cell % 5 + offset->columns;
-        if (row < 0 || row > 4 || column < 0 || column > 4)
-            return invalid("the pitch would start off the grid");
+        if (row < 0 || row > 4 || column < 0 || column > 4) return invalid("the pitch would start off the grid");
     }
     return {hand, {}};
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

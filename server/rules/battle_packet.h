@@ -11,7 +11,7 @@ constexpr int HAND_RIGHT = 1;
 constexpr int BATTLE_PITCHES = 6;
 
 struct PacketCheck {
-    std::optional<int> hand; // set when the packet is valid
+    std::optional<int> hand;  // set when the packet is valid
     std::string error;
 };
 
@@ -19,4 +19,4 @@ struct PacketCheck {
 // pitch keys of the ball type, and target cells whose animation start cell stays on the 5 by 5 grid.
 PacketCheck checkBattlePacket(std::string_view packet, int ballType);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -76,4 +76,4 @@ RuleOutcome joinOpenBattle(Battle& battle, std::int64_t user);
 // runs decide the battle, as its end.
 BattleOutcome closeStuckHalf(Battle& battle, std::int64_t nowMs, std::int64_t timeoutMs);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

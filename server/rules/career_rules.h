@@ -26,14 +26,14 @@ struct CareerState {
     int currentLevel = LITTLE_LEAGUE;
     int highestLevel = LITTLE_LEAGUE;
     int bestStreak = 0;
-    std::array<int, 5> hitsByLevel {};
+    std::array<int, 5> hitsByLevel{};
     int battleWins = 0;
-    int levelHits = 0;        // hits at the current level in this attempt
-    int topRunHits = 0;       // hits at the top level since the run reached it
-    std::int64_t runSeeds = 0; // seeds the run has earned so far and no doubling has paid for
+    int levelHits = 0;          // hits at the current level in this attempt
+    int topRunHits = 0;         // hits at the top level since the run reached it
+    std::int64_t runSeeds = 0;  // seeds the run has earned so far and no doubling has paid for
     std::int64_t lastHitAt = 0;
-    int struckLevel = -1;      // level of the last strikeout, -1 before any
-    std::int64_t struckSeeds = 0; // the struck run's seeds that the doubling may still pay
+    int struckLevel = -1;          // level of the last strikeout, -1 before any
+    std::int64_t struckSeeds = 0;  // the struck run's seeds that the doubling may still pay
     bool canReturn = false;
     bool canDouble = false;
     // A win that came before the level's fifth hit waits for that hit until this time (0: none).
@@ -50,7 +50,7 @@ struct CareerTiming {
 struct CareerOutcome : RuleOutcome {
     std::int64_t seedsGained = 0;
     bool atTopLevel = false;
-    bool passAwaitsHit = false; // the win was accepted; the level passes when its fifth hit arrives
+    bool passAwaitsHit = false;  // the win was accepted; the level passes when its fifth hit arrives
 };
 
 // A hit that completes a level whose win is waiting passes the level too.
@@ -64,4 +64,4 @@ RuleOutcome registerHitStreak(CareerState& career, int streak);
 // Checks that the power may be used now and applies what the server itself does for it.
 RuleOutcome usePower(CareerState& career, Power power);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -8,9 +8,9 @@
 namespace kovalt::server {
 
 struct SeasonWindow {
-    std::int64_t startMs = 0; // inclusive
-    std::int64_t endMs = 0;   // exclusive
-    std::string key;          // names the season's counters in storage
+    std::int64_t startMs = 0;  // inclusive
+    std::int64_t endMs = 0;    // exclusive
+    std::string key;           // names the season's counters in storage
 
     bool contains(std::int64_t nowMs) const { return nowMs >= startMs && nowMs < endMs; }
 };
@@ -24,4 +24,4 @@ std::vector<std::string_view> eventBallersForTiers(int tiers);
 // "1:hits:wins"
 std::string seasonProgressText(int hits, int wins);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

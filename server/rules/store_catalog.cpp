@@ -39,14 +39,12 @@ constexpr std::array<StoreProduct, 30> PRODUCTS = {{
     {"RobotRoyalty_Male", 1000, std::nullopt, "robotroyalty-male"},
 }};
 
-} // namespace
+}  // namespace
 
-std::optional<StoreProduct> findProduct(std::string_view productId)
-{
+std::optional<StoreProduct> findProduct(std::string_view productId) {
     for (const StoreProduct& product : PRODUCTS)
-        if (product.productId == productId)
-            return product;
+        if (product.productId == productId) return product;
     return std::nullopt;
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -13,10 +13,10 @@ namespace kovalt::server {
 struct StoreProduct {
     std::string_view productId;
     std::int64_t price;
-    std::optional<Power> power;   // set for a super power
-    std::string_view ballerId;    // ownership id for a baller
+    std::optional<Power> power;  // set for a super power
+    std::string_view ballerId;   // ownership id for a baller
 };
 
 std::optional<StoreProduct> findProduct(std::string_view productId);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -20,7 +20,7 @@ struct Account {
     std::string ballerId;
     std::int64_t seeds = 0;
     FeeCredit feeCredit = FeeCredit::None;
-    std::array<int, 5> powers {}; // indexed by Power
+    std::array<int, 5> powers{};  // indexed by Power
 };
 
 struct NewAccount {
@@ -69,5 +69,5 @@ bool addFriend(Transaction& tx, std::int64_t id, std::int64_t friendId);
 
 std::optional<DisplayProfile> display(Transaction& tx, std::int64_t id);
 
-} // namespace account_store
-} // namespace kovalt::server
+}  // namespace account_store
+}  // namespace kovalt::server

@@ -20,5 +20,5 @@ bool activeBetween(Transaction& tx, std::int64_t a, std::int64_t b);
 // The oldest open battle of the ball type that another player started.
 std::optional<Battle> oldestOpen(Transaction& tx, int ballType, std::int64_t notHome);
 
-} // namespace battle_store
-} // namespace kovalt::server
+}  // namespace battle_store
+}  // namespace kovalt::server

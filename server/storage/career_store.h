@@ -26,5 +26,5 @@ int highestLevelOfAccount(Transaction& tx, std::int64_t account);
 std::vector<LeaderboardEntry> topStreaks(Transaction& tx, int ballType, int limit);
 std::vector<LeaderboardEntry> topWins(Transaction& tx, int ballType, int limit);
 
-} // namespace career_store
-} // namespace kovalt::server
+}  // namespace career_store
+}  // namespace kovalt::server

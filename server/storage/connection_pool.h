@@ -34,8 +34,7 @@ public:
         std::unique_ptr<Connection> connection_;
     };
 
-    Lease acquire()
-    {
+    Lease acquire() {
         std::unique_lock lock(mutex_);
         available_.wait(lock, [&] { return !idle_.empty() || opened_ < capacity_; });
         if (!idle_.empty()) {
@@ -57,8 +56,7 @@ public:
 
     // Drops every idle connection: after one was found dead (a database restart, a network cut) the
     // others most likely are too, and each would fail one request.
-    void discardIdle()
-    {
+    void discardIdle() {
         std::lock_guard lock(mutex_);
         opened_ -= idle_.size();
         idle_.clear();
@@ -66,8 +64,7 @@ public:
     }
 
 private:
-    void giveBack(std::unique_ptr<Connection> connection)
-    {
+    void giveBack(std::unique_ptr<Connection> connection) {
         std::lock_guard lock(mutex_);
         if (connection)
             idle_.push_back(std::move(connection));
@@ -84,4 +81,4 @@ private:
     std::condition_variable available_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

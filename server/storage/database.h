@@ -24,4 +24,4 @@ public:
     virtual std::uint64_t conflictRetries() const { return 0; }
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -6,12 +6,10 @@
 
 namespace kovalt::server {
 
-std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections, SqliteSync sync)
-{
+std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections, SqliteSync sync) {
     if (url.rfind("sqlite:", 0) == 0) {
         std::string path = url.substr(7);
-        if (path.empty())
-            throw StorageError("the sqlite: database URL needs a file path");
+        if (path.empty()) throw StorageError("the sqlite: database URL needs a file path");
         return std::make_unique<SqliteDatabase>(path, connections, sync);
     }
     if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
@@ -19,12 +17,11 @@ std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t conne
     throw StorageError("unsupported database URL (use sqlite:PATH or postgresql://...)");
 }
 
-std::string redactDatabaseUrl(const std::string& url)
-{
+std::string redactDatabaseUrl(const std::string& url) {
     static const std::regex userinfo(R"(^(postgres(ql)?://[^:/@]*):[^@]*@)");
     static const std::regex passwordOption(R"(password=[^&]*)");
     std::string redacted = std::regex_replace(url, userinfo, "$1:***@");
     return std::regex_replace(redacted, passwordOption, "password=***");
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -10,9 +10,10 @@ namespace kovalt::server {
 
 // "sqlite:PATH" or "postgresql://..." (also "postgres://..."); anything else is refused.
 // The SQLite sync setting does not apply to PostgreSQL, whose own settings decide.
-std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections, SqliteSync sync = SqliteSync::Full);
+std::unique_ptr<Database> openDatabase(const std::string& url, std::size_t connections,
+                                       SqliteSync sync = SqliteSync::Full);
 
 // The URL with any password replaced, for logs.
 std::string redactDatabaseUrl(const std::string& url);
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

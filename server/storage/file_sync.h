@@ -21,4 +21,4 @@ private:
     int fd_ = -1;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

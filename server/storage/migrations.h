@@ -11,4 +11,4 @@ int applyMigrations(Database& database);
 
 int latestSchemaVersion();
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

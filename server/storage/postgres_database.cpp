@@ -13,8 +13,7 @@ namespace kovalt::server {
 
 namespace {
 
-std::string numberedPlaceholders(std::string_view sql)
-{
+std::string numberedPlaceholders(std::string_view sql) {
     std::string out;
     out.reserve(sql.size() + 16);
     int next = 1;
@@ -41,8 +40,7 @@ private:
 
 class PostgresConnection {
 public:
-    explicit PostgresConnection(const std::string& url) : conn_(PQconnectdb(url.c_str()))
-    {
+    explicit PostgresConnection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
         if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
             std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
             PQfinish(conn_);
@@ -57,14 +55,12 @@ public:
 
     bool healthy() const { return PQstatus(conn_) == CONNECTION_OK; }
 
-    void run(const char* sql)
-    {
+    void run(const char* sql) {
         PgResult result(PQexec(conn_, sql));
         check(result.get(), sql);
     }
 
-    SqlRows execute(std::string_view sql, const SqlParams& params, std::int64_t* changed)
-    {
+    SqlRows execute(std::string_view sql, const SqlParams& params, std::int64_t* changed) {
         const std::string& name = prepare(sql);
         std::vector<std::string> texts(params.size());
         std::vector<const char*> values(params.size(), nullptr);
@@ -76,8 +72,8 @@ public:
                 values[i] = text->c_str();
             }
         }
-        PgResult result(PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
-                                       nullptr, 0));
+        PgResult result(
+            PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0));
         check(result.get(), "statement");
         SqlRows rows;
         int count = PQntuples(result.get());
@@ -88,7 +84,7 @@ public:
             cells.reserve(static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) {
                 if (PQgetisnull(result.get(), r, c))
-                    cells.emplace_back(std::monostate {});
+                    cells.emplace_back(std::monostate{});
                 else
                     cells.emplace_back(std::string(PQgetvalue(result.get(), r, c),
                                                    static_cast<std::size_t>(PQgetlength(result.get(), r, c))));
@@ -103,28 +99,23 @@ public:
     }
 
 private:
-    const std::string& prepare(std::string_view sql)
-    {
+    const std::string& prepare(std::string_view sql) {
         auto found = prepared_.find(sql);
-        if (found != prepared_.end())
-            return found->second;
+        if (found != prepared_.end()) return found->second;
         std::string name = "k" + std::to_string(prepared_.size() + 1);
         PgResult result(PQprepare(conn_, name.c_str(), numberedPlaceholders(sql).c_str(), 0, nullptr));
         check(result.get(), "prepare");
         return prepared_.emplace(std::string(sql), std::move(name)).first->second;
     }
 
-    void check(PGresult* result, const char* what)
-    {
+    void check(PGresult* result, const char* what) {
         ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
-            return;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         std::string code = state ? state : "";
         std::string message = result ? PQresultErrorMessage(result) : PQerrorMessage(conn_);
         // Serialization failures and deadlocks are lost races, not faults.
-        if (code == "40001" || code == "40P01")
-            throw TransactionConflict(message);
+        if (code == "40001" || code == "40P01") throw TransactionConflict(message);
         throw StorageError(std::string(what) + " failed (" + code + "): " + message);
     }
 
@@ -136,12 +127,10 @@ class PostgresTransaction final : public Transaction {
 public:
     explicit PostgresTransaction(PostgresConnection& connection) : connection_(connection) {}
 
-    SqlRows query(std::string_view sql, const SqlParams& params) override
-    {
+    SqlRows query(std::string_view sql, const SqlParams& params) override {
         return connection_.execute(sql, params, nullptr);
     }
-    std::int64_t execute(std::string_view sql, const SqlParams& params) override
-    {
+    std::int64_t execute(std::string_view sql, const SqlParams& params) override {
         std::int64_t changed = 0;
         connection_.execute(sql, params, &changed);
         return changed;
@@ -151,49 +140,41 @@ private:
     PostgresConnection& connection_;
 };
 
-} // namespace
+}  // namespace
 
 struct PostgresDatabase::Impl {
     Impl(std::string url, std::size_t connections)
-        : pool(connections, [url = std::move(url)] { return std::make_unique<PostgresConnection>(url); })
-    {
-    }
+        : pool(connections, [url = std::move(url)] { return std::make_unique<PostgresConnection>(url); }) {}
     ConnectionPool<PostgresConnection> pool;
-    std::atomic<std::uint64_t> retries {0};
+    std::atomic<std::uint64_t> retries{0};
 };
 
 PostgresDatabase::PostgresDatabase(std::string url, std::size_t connections)
-    : impl_(std::make_unique<Impl>(std::move(url), connections))
-{
+    : impl_(std::make_unique<Impl>(std::move(url), connections)) {
     transact([](Transaction&) {});
 }
 
 PostgresDatabase::~PostgresDatabase() = default;
 
-void PostgresDatabase::transact(const std::function<void(Transaction&)>& work)
-{
+void PostgresDatabase::transact(const std::function<void(Transaction&)>& work) {
     run("BEGIN ISOLATION LEVEL SERIALIZABLE", work);
 }
 
-void PostgresDatabase::read(const std::function<void(Transaction&)>& work)
-{
+void PostgresDatabase::read(const std::function<void(Transaction&)>& work) {
     run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", work);
 }
 
-void PostgresDatabase::run(const char* begin, const std::function<void(Transaction&)>& work)
-{
+void PostgresDatabase::run(const char* begin, const std::function<void(Transaction&)>& work) {
     constexpr int attempts = 50;
     int conflicts = 0;
     bool reconnected = false;
     // One debug line per request that had to be run again, however often.
     struct RetryNote {
         const int& conflicts;
-        ~RetryNote()
-        {
-            if (conflicts > 0)
-                spdlog::debug("transaction run {} more times after serialization conflicts", conflicts);
+        ~RetryNote() {
+            if (conflicts > 0) spdlog::debug("transaction run {} more times after serialization conflicts", conflicts);
         }
-    } note {conflicts};
+    } note{conflicts};
     for (;;) {
         auto lease = impl_->pool.acquire();
         bool committing = false;
@@ -206,15 +187,20 @@ void PostgresDatabase::run(const char* begin, const std::function<void(Transacti
             return;
         } catch (const TransactionConflict&) {
             // A COMMIT that fails ends the transaction itself: there is nothing to roll back.
-            if (!committing)
-                try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+            if (!committing) try {
+                    lease->run("ROLLBACK");
+                } catch (const StorageError&) {
+                    lease.discard();
+                }
             impl_->retries.fetch_add(1, std::memory_order_relaxed);
-            if (++conflicts == attempts)
-                throw;
+            if (++conflicts == attempts) throw;
         } catch (...) {
             if (lease->healthy()) {
-                if (!committing)
-                    try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+                if (!committing) try {
+                        lease->run("ROLLBACK");
+                    } catch (const StorageError&) {
+                        lease.discard();
+                    }
                 throw;
             }
             // The connection is gone, and most likely every idle one with it.
@@ -231,9 +217,6 @@ void PostgresDatabase::run(const char* begin, const std::function<void(Transacti
     }
 }
 
-std::uint64_t PostgresDatabase::conflictRetries() const
-{
-    return impl_->retries.load(std::memory_order_relaxed);
-}
+std::uint64_t PostgresDatabase::conflictRetries() const { return impl_->retries.load(std::memory_order_relaxed); }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -26,4 +26,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -17,5 +17,5 @@ SeasonCounts load(Transaction& tx, std::int64_t account, const std::string& seas
 // Returns the counts after adding.
 SeasonCounts add(Transaction& tx, std::int64_t account, const std::string& season, int hits, int wins);
 
-} // namespace season_store
-} // namespace kovalt::server
+}  // namespace season_store
+}  // namespace kovalt::server

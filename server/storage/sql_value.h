@@ -47,4 +47,4 @@ public:
     using StorageError::StorageError;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -6,15 +6,15 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,8 +25,7 @@ namespace {
 
 class SqliteConnection {
 public:
-    explicit SqliteConnection(const std::string& path)
-    {
+    explicit SqliteConnection(const std::string& path) {
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -42,23 +41,18 @@ public:
     }
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
-    ~SqliteConnection()
-    {
-        for (auto& [sql, statement] : statements_)
-            sqlite3_finalize(statement);
+    ~SqliteConnection() {
+        for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
         sqlite3_close(db_);
     }
 
-    void run(const char* sql)
-    {
+    void run(const char* sql) {
         char* error = nullptr;
         int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
         std::string message = error ? error : "";
         sqlite3_free(error);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw TransactionConflict("database is busy");
-        if (rc != SQLITE_OK)
-            throw StorageError(std::string(sql) + ": " + message);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw TransactionConflict("database is busy");
+        if (rc != SQLITE_OK) throw StorageError(std::string(sql) + ": " + message);
     }
 
     sqlite3* handle() { return db_; }
@@ -66,11 +60,9 @@ public:
     // The same for statements run on every request, prepared once.
     void runPrepared(std::string_view sql) { step(sql, {}, nullptr); }
 
-    sqlite3_stmt* prepare(std::string_view sql)
-    {
+    sqlite3_stmt* prepare(std::string_view sql) {
         auto found = statements_.find(std::string(sql));
-        if (found != statements_.end())
-            return found->second;
+        if (found != statements_.end()) return found->second;
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                                nullptr) != SQLITE_OK)
@@ -79,8 +71,7 @@ public:
         return statement;
     }
 
-    SqlRows step(std::string_view sql, const SqlParams& params, std::int64_t* changed)
-    {
+    SqlRows step(std::string_view sql, const SqlParams& params, std::int64_t* changed) {
         sqlite3_stmt* statement = prepare(sql);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -96,8 +87,7 @@ public:
         SqlRows rows;
         for (;;) {
             int rc = sqlite3_step(statement);
-            if (rc == SQLITE_DONE)
-                break;
+            if (rc == SQLITE_DONE) break;
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
                 sqlite3_reset(statement);
                 throw TransactionConflict("database is busy");
@@ -112,22 +102,20 @@ public:
             cells.reserve(static_cast<std::size_t>(columns));
             for (int c = 0; c < columns; ++c) {
                 switch (sqlite3_column_type(statement, c)) {
-                case SQLITE_NULL:
-                    cells.emplace_back(std::monostate {});
-                    break;
-                case SQLITE_INTEGER:
-                    cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
-                    break;
-                default: {
-                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-                    cells.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
-                }
+                    case SQLITE_NULL: cells.emplace_back(std::monostate{}); break;
+                    case SQLITE_INTEGER:
+                        cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
+                        break;
+                    default: {
+                        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                        cells.emplace_back(std::string(text ? text : "",
+                                                       static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+                    }
                 }
             }
             rows.emplace_back(std::move(cells));
         }
-        if (changed)
-            *changed = sqlite3_changes64(db_);
+        if (changed) *changed = sqlite3_changes64(db_);
         sqlite3_reset(statement);
         return rows;
     }
@@ -141,12 +129,10 @@ class SqliteTransaction final : public Transaction {
 public:
     explicit SqliteTransaction(SqliteConnection& connection) : connection_(connection) {}
 
-    SqlRows query(std::string_view sql, const SqlParams& params) override
-    {
+    SqlRows query(std::string_view sql, const SqlParams& params) override {
         return connection_.step(sql, params, nullptr);
     }
-    std::int64_t execute(std::string_view sql, const SqlParams& params) override
-    {
+    std::int64_t execute(std::string_view sql, const SqlParams& params) override {
         std::int64_t changed = 0;
         connection_.step(sql, params, &changed);
         return changed;
@@ -156,12 +142,12 @@ private:
     SqliteConnection& connection_;
 };
 
-} // namespace
+}  // namespace
 
 // The writer checkpoints by hand (see restartLongLog); a log that starts over is cut back to its limit.
 template <typename Owner>
-static std::unique_ptr<SqliteConnection> writerOf(std::unique_ptr<SqliteConnection> connection, std::uint64_t logRestartBytes, Owner* owner)
-{
+static std::unique_ptr<SqliteConnection> writerOf(std::unique_ptr<SqliteConnection> connection,
+                                                  std::uint64_t logRestartBytes, Owner* owner) {
     connection->run("PRAGMA wal_autocheckpoint=0");
     sqlite3_wal_hook(connection->handle(), &Owner::countLogFrames, owner);
     owner->pageBytes = static_cast<std::uint64_t>(connection->step("PRAGMA page_size", {}, nullptr).at(0).integer(0));
@@ -171,11 +157,9 @@ static std::unique_ptr<SqliteConnection> writerOf(std::unique_ptr<SqliteConnecti
 
 // The database file holds e-mail addresses and push tokens: it is created for its owner only, and SQLite
 // gives its log and shared-memory files the same mode. A file left readable by others is closed up.
-static std::string ownerOnly(std::string path)
-{
+static std::string ownerOnly(std::string path) {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw StorageError("cannot open SQLite database " + path + ": " + std::strerror(errno));
+    if (fd < 0) throw StorageError("cannot open SQLite database " + path + ": " + std::strerror(errno));
     ::close(fd);
     for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
         struct stat status {};
@@ -187,23 +171,25 @@ static std::string ownerOnly(std::string path)
 
 struct SqliteDatabase::Impl {
     Impl(std::string file, std::size_t connections, SqliteSync sync, std::uint64_t logRestartBytes)
-        : path(ownerOnly(std::move(file))), logRestartBytes(logRestartBytes), flushBeforeAnswer(sync == SqliteSync::Full), pool(connections, [file = path] { return std::make_unique<SqliteConnection>(file); }),
+        : path(ownerOnly(std::move(file))),
+          logRestartBytes(logRestartBytes),
+          flushBeforeAnswer(sync == SqliteSync::Full),
+          pool(connections, [file = path] { return std::make_unique<SqliteConnection>(file); }),
           writerConnection(writerOf(std::make_unique<SqliteConnection>(path), logRestartBytes, this)),
-          checkpointConnection(std::make_unique<SqliteConnection>(path)), log(path + "-wal"), writer([this] { writeLoop(); }),
-          syncer([this] { syncLoop(); }), checkpointer([this] { checkpointLoop(); })
-    {
-    }
+          checkpointConnection(std::make_unique<SqliteConnection>(path)),
+          log(path + "-wal"),
+          writer([this] { writeLoop(); }),
+          syncer([this] { syncLoop(); }),
+          checkpointer([this] { checkpointLoop(); }) {}
 
     // Told after each of the writer's commits how many frames the log holds since it last started over
     // (the file itself keeps its size when it starts over).
-    static int countLogFrames(void* self, sqlite3*, const char*, int frames)
-    {
+    static int countLogFrames(void* self, sqlite3*, const char*, int frames) {
         static_cast<Impl*>(self)->logFrames = frames;
         return SQLITE_OK;
     }
 
-    ~Impl()
-    {
+    ~Impl() {
         {
             std::lock_guard lock(mutex);
             stopping = true;
@@ -223,8 +209,7 @@ struct SqliteDatabase::Impl {
     // Checkpoints copy the log into the database file; done by the writer they would stall every
     // request of a group, so a thread of its own does them without blocking writers or readers. Small
     // and frequent: a checkpoint of a large log floods the disk and stalls the writer's log writes.
-    void checkpointLoop()
-    {
+    void checkpointLoop() {
         std::unique_lock lock(mutex);
         while (!stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; })) {
             lock.unlock();
@@ -244,9 +229,8 @@ struct SqliteDatabase::Impl {
         bool done = false;
     };
 
-    void submit(const std::function<void(Transaction&)>& work)
-    {
-        Unit unit {&work, nullptr};
+    void submit(const std::function<void(Transaction&)>& work) {
+        Unit unit{&work, nullptr};
         {
             std::lock_guard lock(mutex);
             queue.push_back(&unit);
@@ -255,20 +239,17 @@ struct SqliteDatabase::Impl {
         std::unique_lock lock(mutex);
         finished.wait(lock, [&] { return unit.done; });
         lock.unlock();
-        if (unit.error)
-            std::rethrow_exception(unit.error);
+        if (unit.error) std::rethrow_exception(unit.error);
     }
 
-    void writeLoop()
-    {
+    void writeLoop() {
         constexpr std::size_t maxGroup = 512;
         for (;;) {
             std::vector<Unit*> group;
             {
                 std::unique_lock lock(mutex);
                 queued.wait(lock, [&] { return stopping || !queue.empty(); });
-                if (queue.empty())
-                    return;
+                if (queue.empty()) return;
                 while (!queue.empty() && group.size() < maxGroup) {
                     group.push_back(queue.front());
                     queue.pop_front();
@@ -293,10 +274,8 @@ struct SqliteDatabase::Impl {
     // between two groups, finishes the checkpoint and restarts the log: nearly all of it is copied
     // already, so this waits only for the rest, the readers still on the old log and the file flush.
     // What the log held is then in the database file, flushed, so no answered write depends on it.
-    void restartLongLog()
-    {
-        if (static_cast<std::uint64_t>(logFrames) * (pageBytes + WAL_FRAME_HEADER) < logRestartBytes)
-            return;
+    void restartLongLog() {
+        if (static_cast<std::uint64_t>(logFrames) * (pageBytes + WAL_FRAME_HEADER) < logRestartBytes) return;
         try {
             // The checkpoint thread stands aside: two checkpoints at once would make this one sleep in
             // SQLite's busy wait.
@@ -310,45 +289,38 @@ struct SqliteDatabase::Impl {
 
     // Flushes the log behind the writer: one flush covers every group committed before it, and the
     // writer runs the next group meanwhile. A unit is answered only after its flush.
-    void syncLoop()
-    {
+    void syncLoop() {
         for (;;) {
             std::vector<Unit*> batch;
             {
                 std::unique_lock lock(mutex);
                 committed.wait(lock, [&] { return writerStopped || !flushing.empty(); });
-                if (flushing.empty())
-                    return;
+                if (flushing.empty()) return;
                 batch.swap(flushing);
             }
             bool anyCommitted = false;
-            for (Unit* unit : batch)
-                anyCommitted = anyCommitted || !unit->error;
+            for (Unit* unit : batch) anyCommitted = anyCommitted || !unit->error;
             if (anyCommitted) {
                 try {
                     log.flush();
                 } catch (...) {
                     for (Unit* unit : batch)
-                        if (!unit->error)
-                            unit->error = std::current_exception();
+                        if (!unit->error) unit->error = std::current_exception();
                 }
             }
             answer(batch);
         }
     }
 
-    void answer(const std::vector<Unit*>& units)
-    {
+    void answer(const std::vector<Unit*>& units) {
         {
             std::lock_guard lock(mutex);
-            for (Unit* unit : units)
-                unit->done = true;
+            for (Unit* unit : units) unit->done = true;
         }
         finished.notify_all();
     }
 
-    void runGroup(const std::vector<Unit*>& group)
-    {
+    void runGroup(const std::vector<Unit*>& group) {
         SqliteConnection& connection = *writerConnection;
         try {
             // Another process may hold the write lock; the busy timeout waits for it.
@@ -357,13 +329,11 @@ struct SqliteDatabase::Impl {
                     connection.run("BEGIN IMMEDIATE");
                     break;
                 } catch (const TransactionConflict&) {
-                    if (attempt == 20)
-                        throw;
+                    if (attempt == 20) throw;
                 }
             }
         } catch (...) {
-            for (Unit* unit : group)
-                unit->error = std::current_exception();
+            for (Unit* unit : group) unit->error = std::current_exception();
             return;
         }
         try {
@@ -382,10 +352,12 @@ struct SqliteDatabase::Impl {
             connection.runPrepared("COMMIT");
         } catch (...) {
             std::exception_ptr failure = std::current_exception();
-            try { connection.run("ROLLBACK"); } catch (const StorageError&) {}
+            try {
+                connection.run("ROLLBACK");
+            } catch (const StorageError&) {
+            }
             for (Unit* unit : group)
-                if (!unit->error)
-                    unit->error = failure;
+                if (!unit->error) unit->error = failure;
         }
     }
 
@@ -393,20 +365,20 @@ struct SqliteDatabase::Impl {
     const std::string path;
     const std::uint64_t logRestartBytes;
     std::uint64_t pageBytes = 4096;
-    int logFrames = 0; // the writer's own
+    int logFrames = 0;  // the writer's own
     const bool flushBeforeAnswer;
     ConnectionPool<SqliteConnection> pool;
     std::unique_ptr<SqliteConnection> writerConnection;
     std::unique_ptr<SqliteConnection> checkpointConnection;
     FileSync log;
     std::mutex mutex;
-    std::mutex checkpointMutex; // one checkpoint at a time: the thread's small ones or the writer's restart
+    std::mutex checkpointMutex;  // one checkpoint at a time: the thread's small ones or the writer's restart
     std::condition_variable queued;
     std::condition_variable committed;
     std::condition_variable finished;
     std::condition_variable stopped;
     std::deque<Unit*> queue;
-    std::vector<Unit*> flushing; // committed, waiting for the log flush
+    std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
     bool writerStopped = false;
     std::thread writer;
@@ -414,20 +386,15 @@ struct SqliteDatabase::Impl {
     std::thread checkpointer;
 };
 
-SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync, std::uint64_t logRestartBytes)
-    : impl_(std::make_unique<Impl>(std::move(path), connections, sync, logRestartBytes))
-{
-}
+SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync,
+                               std::uint64_t logRestartBytes)
+    : impl_(std::make_unique<Impl>(std::move(path), connections, sync, logRestartBytes)) {}
 
 SqliteDatabase::~SqliteDatabase() = default;
 
-void SqliteDatabase::transact(const std::function<void(Transaction&)>& work)
-{
-    impl_->submit(work);
-}
+void SqliteDatabase::transact(const std::function<void(Transaction&)>& work) { impl_->submit(work); }
 
-void SqliteDatabase::read(const std::function<void(Transaction&)>& work)
-{
+void SqliteDatabase::read(const std::function<void(Transaction&)>& work) {
     auto lease = impl_->pool.acquire();
     lease->run("BEGIN");
     try {
@@ -435,9 +402,13 @@ void SqliteDatabase::read(const std::function<void(Transaction&)>& work)
         work(tx);
         lease->run("COMMIT");
     } catch (...) {
-        try { lease->run("ROLLBACK"); } catch (const StorageError&) { lease.discard(); }
+        try {
+            lease->run("ROLLBACK");
+        } catch (const StorageError&) {
+            lease.discard();
+        }
         throw;
     }
 }
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

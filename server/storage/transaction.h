@@ -16,4 +16,4 @@ public:
     virtual std::int64_t execute(std::string_view sql, const SqlParams& params = {}) = 0;
 };
 
-} // namespace kovalt::server
+}  // namespace kovalt::server

@@ -29,7 +29,8 @@ protected:
         ASSERT_TRUE(g.Until(kCage + "/SetupPanel"));
         if (g.IsShown(kCage + "/ClearModalButton")) g.Tap(kCage + "/ClearModalButton");
         const std::string counts = kCage + "/SetupPanel/Counts/Baseball/";
-        for (const char* pitch : {"BB2Seam", "BB4Seam", "BB4SeamChangeup"}) g.Do("choose " + counts + pitch + "/Count 1");
+        for (const char* pitch : {"BB2Seam", "BB4Seam", "BB4SeamChangeup"})
+            g.Do("choose " + counts + pitch + "/Count 1");
         Shot("batting-cage");
         g.Tap(kCage + "/SetupPanel/StartButton");
 
@@ -105,7 +106,8 @@ protected:
         EXPECT_EQ(studied.size(), 6u) << "every pitch of the row";
         g.Tap(kLearn + "/LeftHandButton");
         // A pitch button where a finger would touch it, before the tips cover it.
-        const std::string other = kLearn + (game == "bb" ? "/PitchButtons/Baseball/BBSlider" : "/PitchButtons/Softball/SBDropball");
+        const std::string other =
+            kLearn + (game == "bb" ? "/PitchButtons/Baseball/BBSlider" : "/PitchButtons/Softball/SBDropball");
         auto rect = g.Shown(other)[other].value("rect", nlohmann::json::array({0, 0, 0, 0}));
         const std::string at = std::to_string(rect[0].get<int>() + rect[2].get<int>() / 2) + " " +
                                std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2);
@@ -153,7 +155,6 @@ protected:
         EXPECT_EQ(game_->Send("frames 1").value("ok", false), true);
         EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "game.log");
     }
-
 };
 
 TEST_F(FirstSession, HeadlessOnAVirtualClock) {

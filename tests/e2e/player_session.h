@@ -43,8 +43,9 @@ protected:
     void Start(std::vector<std::string> mode) {
         std::vector<std::string> args{KOVALT_BINARY};
         args.insert(args.end(), mode.begin(), mode.end());
-        for (const std::string& a : std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / "device").string(), "--service-root",
-                              server_->Root(), "--ca-file", server_->Certificate()})
+        for (const std::string& a :
+             std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / "device").string(),
+                                      "--service-root", server_->Root(), "--ca-file", server_->Certificate()})
             args.push_back(a);
         game_ = std::make_unique<DrivenGame>(args, (dir_ / "game.log").string());
         ASSERT_TRUE(game_->Started());

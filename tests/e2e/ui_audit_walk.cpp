@@ -138,7 +138,8 @@ public:
             for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             Screen("tab-" + name);
             const std::string store = "Canvas/NavigationView/Tabs/Store";
-            if (name == "store" && Tap(store + "/Scroll/Content/Battler_Female") && Until(store + "/PurchaseConfirmation")) {
+            if (name == "store" && Tap(store + "/Scroll/Content/Battler_Female") &&
+                Until(store + "/PurchaseConfirmation")) {
                 Screen("store-confirmation");
                 Tap(store + "/PurchaseConfirmation/Close");
             }
@@ -260,8 +261,10 @@ int Main(int argc, char** argv) {
     }
     server.reset();
     std::error_code ignored;
-    if (result == 0) std::filesystem::remove_all(dir, ignored);
-    else std::cerr << "ui-audit: the game's log is in " << (dir / "game.log") << "\n";
+    if (result == 0)
+        std::filesystem::remove_all(dir, ignored);
+    else
+        std::cerr << "ui-audit: the game's log is in " << (dir / "game.log") << "\n";
     return result;
 }
 

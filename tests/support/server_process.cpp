@@ -79,13 +79,20 @@ void ServerProcess::Spawn(const std::string& binary, const ServerOptions& option
     std::string database =
         options.databaseUrl.empty() ? "sqlite:" + (dataDir_ / "kovalt.db").string() : options.databaseUrl;
     std::vector<std::string> args{binary,
-                                  "--listen", "127.0.0.1:0",
-                                  "--data-dir", dataDir,
-                                  "--database", database,
-                                  "--min-hit-interval-ms", "0",
-                                  "--account-rate", "0",
-                                  "--threads", std::to_string(options.threads),
-                                  "--db-connections", std::to_string(options.dbConnections)};
+                                  "--listen",
+                                  "127.0.0.1:0",
+                                  "--data-dir",
+                                  dataDir,
+                                  "--database",
+                                  database,
+                                  "--min-hit-interval-ms",
+                                  "0",
+                                  "--account-rate",
+                                  "0",
+                                  "--threads",
+                                  std::to_string(options.threads),
+                                  "--db-connections",
+                                  std::to_string(options.dbConnections)};
     args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());

@@ -83,8 +83,9 @@ public:
                     CheckIncludes(file, relative);
             });
         }
-        std::sort(found_.begin(), found_.end(),
-                  [](const Violation& a, const Violation& b) { return std::tie(a.file, a.line) < std::tie(b.file, b.line); });
+        std::sort(found_.begin(), found_.end(), [](const Violation& a, const Violation& b) {
+            return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+        });
         return std::move(found_);
     }
 
@@ -214,8 +215,7 @@ private:
     }
 
     static bool Defines(const std::string& call) {
-        return call == "kovalt_library" || call == "add_library" || call == "add_executable" ||
-               call == "kovalt_test";
+        return call == "kovalt_library" || call == "add_library" || call == "add_executable" || call == "kovalt_test";
     }
 
     void CollectTargets() {

@@ -29,8 +29,8 @@ TEST_F(MotionTest, APromptScalesInFromNinetyPercentOverAHundredAndFiftyMilliseco
         }
         EXPECT_FLOAT_EQ(scales.front(), 0.9f);
         for (std::size_t i = 1; i < scales.size(); ++i) EXPECT_GE(scales[i], scales[i - 1]);
-        EXPECT_LT(scales[8], 1.0f);           // still growing after 8 frames (133 ms)
-        EXPECT_FLOAT_EQ(scales[9], 1.0f);     // done at 150 ms
+        EXPECT_LT(scales[8], 1.0f);        // still growing after 8 frames (133 ms)
+        EXPECT_FLOAT_EQ(scales[9], 1.0f);  // done at 150 ms
         card.SetActive(false);
     }
 }

@@ -26,7 +26,8 @@ protected:
     }
     bool HasPixels(const std::string& name) {
         auto sprite = art->Picture(name).lock();
-        return sprite && sprite->width > 0 && sprite->rgba.size() == static_cast<std::size_t>(sprite->width * sprite->height * 4);
+        return sprite && sprite->width > 0 &&
+               sprite->rgba.size() == static_cast<std::size_t>(sprite->width * sprite->height * 4);
     }
 
     Scene scene;

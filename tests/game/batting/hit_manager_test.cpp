@@ -52,10 +52,12 @@ protected:
         battle = &helpers.AddComponent<FakeBattle>();
         manager->battleManager = *battle;
         runner.Frame();
-        for (auto [event, name] : {std::pair{&manager->OnHit(), "OnHit"}, std::pair{&manager->OnStrikeout(), "OnStrikeout"},
-                                   std::pair{&manager->OnPitchQueueEmptied(), "OnPitchQueueEmptied"}})
-            subscriptions.push_back(event->Subscribe(
-                [this, name = std::string(name)](HitManager&, const EventArgs&) { raised.push_back({name, Frame()}); }));
+        for (auto [event, name] :
+             {std::pair{&manager->OnHit(), "OnHit"}, std::pair{&manager->OnStrikeout(), "OnStrikeout"},
+              std::pair{&manager->OnPitchQueueEmptied(), "OnPitchQueueEmptied"}})
+            subscriptions.push_back(event->Subscribe([this, name = std::string(name)](HitManager&, const EventArgs&) {
+                raised.push_back({name, Frame()});
+            }));
     }
 
     static bool PackagesBuilt() {
@@ -161,8 +163,8 @@ TEST_F(HitManagerTest, ATapOnTheEndCellDuringTheFlightOrWithinTwoSecondsIsAHit) 
         EXPECT_EQ(Marks(), (std::map<int, Mark>{{12, Mark::Correct}}));
         EXPECT_EQ(Shown(), std::vector<std::string>{"HitImage"});
         if (PackagesBuilt()) {
-        EXPECT_EQ(Clip(), "MAJOR LEAGUE_Hit");
-    }
+            EXPECT_EQ(Clip(), "MAJOR LEAGUE_Hit");
+        }
         const auto tapped = Frame();
         TapCell(13);  // only the first tap of a pitch counts
         Step(RESULT + WINDOW + 10);
@@ -235,13 +237,13 @@ TEST_F(HitManagerTest, ABallTakenIsARunAndABallSwungAtIsAStrikeThroughTheBallCal
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry + " tapped on " + std::to_string(c.tap));
         raised.clear();
-                Bat({"Right", c.entry});
+        Bat({"Right", c.entry});
         EXPECT_EQ(Lit(), 0) << "a new half starts with every light out";
         StepToNextPitch();
         Step(5);
         if (c.tap >= 0) {
-        ASSERT_TRUE(TapCell(c.tap));
-    }
+            ASSERT_TRUE(TapCell(c.tap));
+        }
         const int until = c.tap >= 0 ? 1 : FlightFrames(0.45f) + WINDOW - 5;
         Step(until);
         EXPECT_EQ(Shown(), std::vector<std::string>{c.shown});
@@ -249,8 +251,8 @@ TEST_F(HitManagerTest, ABallTakenIsARunAndABallSwungAtIsAStrikeThroughTheBallCal
         EXPECT_EQ(manager->strikeCount, c.strikes);
         EXPECT_EQ(Lit(), c.strikes);
         if (PackagesBuilt()) {
-        EXPECT_EQ(Clip(), c.clip);
-    }
+            EXPECT_EQ(Clip(), c.clip);
+        }
         Step(WINDOW + RESULT);
         std::vector<std::string> events;
         for (auto& r : raised) events.push_back(r.event);

@@ -19,8 +19,8 @@
 #include "platform/automation/headless_session.h"
 #include "platform/render/software_surface.h"
 #include "platform/scene/layout.h"
-#include "platform/settings/memory_settings_store.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/settings/memory_settings_store.h"
 
 namespace kovalt {
 namespace {

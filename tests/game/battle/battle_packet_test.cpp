@@ -11,11 +11,11 @@ namespace {
 
 namespace packet = battle_packet;
 
-const std::vector<BattlePitch> kBaseball = {{PitchKey::BBCurveball, 12}, {PitchKey::BB2Seam, 7},
+const std::vector<BattlePitch> kBaseball = {{PitchKey::BBCurveball, 12},     {PitchKey::BB2Seam, 7},
                                             {PitchKey::BB4SeamChangeup, 17}, {PitchKey::BBSlider, 13},
-                                            {PitchKey::BB4Seam, 6}, {PitchKey::BB2SeamChangeup, 12}};
-const std::vector<BattlePitch> kSoftball = {{PitchKey::SBDropball, 12}, {PitchKey::SB4Seam, 12},
-                                            {PitchKey::SBRiseball, 8}, {PitchKey::SBScrewball, 13},
+                                            {PitchKey::BB4Seam, 6},          {PitchKey::BB2SeamChangeup, 12}};
+const std::vector<BattlePitch> kSoftball = {{PitchKey::SBDropball, 12},  {PitchKey::SB4Seam, 12},
+                                            {PitchKey::SBRiseball, 8},   {PitchKey::SBScrewball, 13},
                                             {PitchKey::SBCurveball, 11}, {PitchKey::SBChangeup, 16}};
 
 TEST(BattlePacketTest, WhatThePitcherWritesTheBatterReadsBackPitchForPitch) {
@@ -59,7 +59,12 @@ TEST(BattlePacketTest, NothingTheWebServiceWouldRefuseIsWritten) {
     const Case cases[] = {
         {"no hand chosen", PitchHand::Unassigned, kBaseball},
         {"five pitches", PitchHand::Right, {kBaseball.begin(), kBaseball.end() - 1}},
-        {"seven pitches", PitchHand::Right, [] { auto p = kBaseball; p.push_back(p.front()); return p; }()},
+        {"seven pitches", PitchHand::Right,
+         [] {
+             auto p = kBaseball;
+             p.push_back(p.front());
+             return p;
+         }()},
         {"an empty slot", PitchHand::Right, with(2, {PitchKey::Unassigned, 12})},
         {"a pitch with no target yet", PitchHand::Right, with(0, {PitchKey::BB4Seam, -1})},
         {"a target below the grid", PitchHand::Right, with(5, {PitchKey::BB4Seam, 25})},

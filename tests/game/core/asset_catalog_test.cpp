@@ -18,8 +18,8 @@
 #include "game/core/ui_stats.h"
 #include "game/webservice/player_profile.h"
 #include "platform/assets/data_directory.h"
-#include "platform/log/log.h"
 #include "platform/base/errors.h"
+#include "platform/log/log.h"
 #include "platform/scene/scene.h"
 
 namespace kovalt {
@@ -29,17 +29,16 @@ namespace {
 class AssetCatalogTest : public ::testing::Test {
 protected:
     void SetUp() override { DataDirectory::SetRoot(KOVALT_TEST_DATA_DIR); }
-    void TearDown() override
-    {
-        for (auto bundle : {BundleID::SeasonPass, BundleID::BattlePitch, BundleID::Challenges, BundleID::Stats,
-                            BundleID::Career}) {
+    void TearDown() override {
+        for (auto bundle :
+             {BundleID::SeasonPass, BundleID::BattlePitch, BundleID::Challenges, BundleID::Stats, BundleID::Career}) {
             if (UI::IsLoaded(bundle)) {
                 switch (bundle) {
-                case BundleID::SeasonPass: UI::UnloadSeasonPassBundle(); break;
-                case BundleID::BattlePitch: UI::UnloadPVPBundle(); break;
-                case BundleID::Challenges: UI::UnloadChallengesBundle(); break;
-                case BundleID::Stats: UI::UnloadStatsBundle(); break;
-                case BundleID::Career: UI::UnloadCareerBundle(); break;
+                    case BundleID::SeasonPass: UI::UnloadSeasonPassBundle(); break;
+                    case BundleID::BattlePitch: UI::UnloadPVPBundle(); break;
+                    case BundleID::Challenges: UI::UnloadChallengesBundle(); break;
+                    case BundleID::Stats: UI::UnloadStatsBundle(); break;
+                    case BundleID::Career: UI::UnloadCareerBundle(); break;
                 }
             }
         }
@@ -49,8 +48,7 @@ protected:
         PlayerProfile::ResetForTests();
     }
 
-    static void LoadEverything()
-    {
+    static void LoadEverything() {
         UI::LoadSeasonPassBundle();
         UI::LoadPVPBundle();
         UI::LoadChallengesBundle();
@@ -61,21 +59,18 @@ protected:
         Ballers::LoadBundle();
     }
 
-    static void PlayAs(BallType ballType)
-    {
+    static void PlayAs(BallType ballType) {
         auto profile = std::make_shared<PlayerProfile>();
         profile->ActiveGameType = ballType;
         PlayerProfile::SetInstance(profile);
     }
 };
 
-TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage)
-{
+TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage) {
     LoadEverything();
     std::vector<std::string> missing;
     auto expect = [&](bool found, const std::string& what) {
-        if (!found)
-            missing.push_back(what);
+        if (!found) missing.push_back(what);
     };
     for (BallType ballType : {BallType::Baseball, BallType::Softball}) {
         PlayAs(ballType);
@@ -85,8 +80,7 @@ TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage)
     }
     for (const auto& id : UI::PVP::backgroundIDs)
         expect(!UI::PVP::GetBackground(id).expired(), "battle background " + id);
-    for (const auto& background : UI::PVP::GetBackgrounds())
-        expect(!background.expired(), "background choice");
+    for (const auto& background : UI::PVP::GetBackgrounds()) expect(!background.expired(), "background choice");
     expect(!UI::PVP::GetBackgroundSprite("S1T0_2048").expired(), "S1T0_2048");
     expect(!UI::PVP::CorrectIndexSprite().expired(), "correctimage");
     expect(!UI::PVP::LeftHandDeselectedSprite().expired(), "lefthand_button_256");
@@ -101,13 +95,13 @@ TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage)
     }
     for (int tier = 1; tier <= 10; ++tier)
         expect(!UI::SeasonPass::GetSprite("icon-" + std::to_string(tier)).expired(), "icon-" + std::to_string(tier));
-    for (const char* name : {"icon-hit", "icon-win", "tier-unlocked", "reward-superpower-agent_large",
-                             "reward-superpower-balk_large", "reward-superpower-scouted_large",
-                             "reward-superpower-topprospect_large", "reward-superpower-2010_large"})
+    for (const char* name :
+         {"icon-hit", "icon-win", "tier-unlocked", "reward-superpower-agent_large", "reward-superpower-balk_large",
+          "reward-superpower-scouted_large", "reward-superpower-topprospect_large", "reward-superpower-2010_large"})
         expect(!UI::SeasonPass::GetSprite(name).expired(), name);
     expect(!UI::Challenges::GetSprite("challenges_complete").expired(), "challenges_complete");
-    for (const char* name : {"button-hitleaders", "button-hitleaders-selected", "button-winleaders",
-                             "button-winleaders-selected"})
+    for (const char* name :
+         {"button-hitleaders", "button-hitleaders-selected", "button-winleaders", "button-winleaders-selected"})
         expect(!UI::Stats::GetSprite(name).expired(), name);
 
     expect(!Audio::Umpire::Ball().expired(), "BallCall");
@@ -116,8 +110,8 @@ TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage)
         expect(!Audio::Umpire::GetStrikeClip(strike).expired(), "Strike_" + std::to_string(strike));
         expect(!Audio::Umpire::GetSpecialStrikeClip(strike).expired(), "Strike_Redneck_" + std::to_string(strike));
     }
-    for (const char* level : {"LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "MINOR LEAGUE", "MAJOR LEAGUE",
-                              "PROFESSIONAL", "OLYMPIC"}) {
+    for (const char* level :
+         {"LITTLE LEAGUE", "HIGHSCHOOL", "COLLEGE", "MINOR LEAGUE", "MAJOR LEAGUE", "PROFESSIONAL", "OLYMPIC"}) {
         expect(!Audio::Umpire::GetHitClip(std::string(level) + "_Hit").expired(), std::string(level) + "_Hit");
         expect(!Audio::Umpire::GetWinClip(std::string(level) + "_Win").expired(), std::string(level) + "_Win");
     }
@@ -126,32 +120,67 @@ TEST_F(AssetCatalogTest, EveryNameOfTheCatalogTablesIsInItsPackage)
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
-TEST_F(AssetCatalogTest, EveryBallerTheGameAsksForIsInBothSizesInTheSameOrder)
-{
+TEST_F(AssetCatalogTest, EveryBallerTheGameAsksForIsInBothSizesInTheSameOrder) {
     Ballers::LoadBundle();
     // Pictures named by the store and the rewards, exactly.
-    const std::vector<std::string> pictures = {
-        "bronze-viking-female-bb", "bronze-viking-female-sb", "bronze-viking-male-bb", "bronze-viking-male-sb",
-        "professional-female-bb", "professional-female-sb", "professional-male-bb", "professional-male-sb",
-        "silver-female-sb", "silver-male-sb", "allstar-female-bb", "allstar-female-sb", "allstar-male-bb",
-        "allstar-male-sb", "gold-female-sb", "gold-male-sb", "HOF-female-bb", "HOF-male-bb",
-        "frozenroper-female-xb", "frozenroper-male-xb", "heatereater-female-xb", "heatereater-male-xb",
-        "Jungster-female-xb", "Jungster-male-xb", "masterballer-xb", "bronzebot-female-xb", "bronzebot-male-xb",
-        "silverslugger-female-xb", "silverslugger-male-xb", "robotroyalty-female-xb", "robotroyalty-male-xb",
-        "zz1-basic-bb"};
+    const std::vector<std::string> pictures = {"bronze-viking-female-bb", "bronze-viking-female-sb",
+                                               "bronze-viking-male-bb",   "bronze-viking-male-sb",
+                                               "professional-female-bb",  "professional-female-sb",
+                                               "professional-male-bb",    "professional-male-sb",
+                                               "silver-female-sb",        "silver-male-sb",
+                                               "allstar-female-bb",       "allstar-female-sb",
+                                               "allstar-male-bb",         "allstar-male-sb",
+                                               "gold-female-sb",          "gold-male-sb",
+                                               "HOF-female-bb",           "HOF-male-bb",
+                                               "frozenroper-female-xb",   "frozenroper-male-xb",
+                                               "heatereater-female-xb",   "heatereater-male-xb",
+                                               "Jungster-female-xb",      "Jungster-male-xb",
+                                               "masterballer-xb",         "bronzebot-female-xb",
+                                               "bronzebot-male-xb",       "silverslugger-female-xb",
+                                               "silverslugger-male-xb",   "robotroyalty-female-xb",
+                                               "robotroyalty-male-xb",    "zz1-basic-bb"};
     for (const auto& id : pictures) {
         EXPECT_FALSE(Ballers::Get256(id).expired()) << id;
         EXPECT_FALSE(Ballers::Get512(id).expired()) << id;
     }
     // Ids of the ownership tables, with whichever look the package gives them.
-    const std::vector<std::string> owned = {
-        "professional-male", "professional-female", "allstar-male", "allstar-female", "HOF-male", "HOF-female",
-        "bronze-viking-male", "bronze-viking-female", "silver-male", "silver-female", "gold-male", "gold-female",
-        "western-male", "western-female", "gymaddict-male", "gymaddict-girl", "frozenroper-male",
-        "frozenroper-female", "heatereater-male", "heatereater-female", "Jungster-male", "Jungster-female",
-        "bronzebot-male", "bronzebot-female", "silverslugger-male", "silverslugger-female", "robotroyalty-male",
-        "robotroyalty-female", "android463-male", "android463-female", "cyclob-male", "cyclob-female",
-        "masterballer", "knucks", "karen", "heaterthehero", "tigerqueen"};
+    const std::vector<std::string> owned = {"professional-male",
+                                            "professional-female",
+                                            "allstar-male",
+                                            "allstar-female",
+                                            "HOF-male",
+                                            "HOF-female",
+                                            "bronze-viking-male",
+                                            "bronze-viking-female",
+                                            "silver-male",
+                                            "silver-female",
+                                            "gold-male",
+                                            "gold-female",
+                                            "western-male",
+                                            "western-female",
+                                            "gymaddict-male",
+                                            "gymaddict-girl",
+                                            "frozenroper-male",
+                                            "frozenroper-female",
+                                            "heatereater-male",
+                                            "heatereater-female",
+                                            "Jungster-male",
+                                            "Jungster-female",
+                                            "bronzebot-male",
+                                            "bronzebot-female",
+                                            "silverslugger-male",
+                                            "silverslugger-female",
+                                            "robotroyalty-male",
+                                            "robotroyalty-female",
+                                            "android463-male",
+                                            "android463-female",
+                                            "cyclob-male",
+                                            "cyclob-female",
+                                            "masterballer",
+                                            "knucks",
+                                            "karen",
+                                            "heaterthehero",
+                                            "tigerqueen"};
     const auto small = Ballers::GetAll256();
     const auto big = Ballers::GetAll512();
     ASSERT_EQ(small.size(), big.size());
@@ -172,14 +201,12 @@ TEST_F(AssetCatalogTest, EveryBallerTheGameAsksForIsInBothSizesInTheSameOrder)
             EXPECT_NE(std::find(owned.begin(), owned.end(), id), owned.end()) << "unowned baller " << s->name;
         ids.push_back(id);
     }
-    for (const auto& id : owned)
-        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    for (const auto& id : owned) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     EXPECT_GE(startersPerLook["-bb"], 4);
     EXPECT_GE(startersPerLook["-sb"], 4);
 }
 
-TEST_F(AssetCatalogTest, EveryPitchAnimationLoopsItsBallAndUnassignedComesFromThePackage)
-{
+TEST_F(AssetCatalogTest, EveryPitchAnimationLoopsItsBallAndUnassignedComesFromThePackage) {
     for (BallType ballType : {BallType::Baseball, BallType::Softball}) {
         Animations::LoadPitchBundle(ballType);
         const auto idle = Animations::GetPitch(PitchKey::Unassigned).lock();
@@ -188,8 +215,7 @@ TEST_F(AssetCatalogTest, EveryPitchAnimationLoopsItsBallAndUnassignedComesFromTh
         Animations::UnloadPitchBundle();
     }
     for (int pitch = -6; pitch <= 6; ++pitch) {
-        if (pitch == 0)
-            continue;
+        if (pitch == 0) continue;
         const auto animation = Animations::GetPitch(static_cast<PitchKey>(pitch)).lock();
         ASSERT_TRUE(animation) << pitch;
         EXPECT_GT(animation->frameRate, 0);
@@ -202,8 +228,7 @@ TEST_F(AssetCatalogTest, EveryPitchAnimationLoopsItsBallAndUnassignedComesFromTh
     EXPECT_FALSE(Animations::LoadPitchBundle(BallType::Unassigned));
 }
 
-TEST_F(AssetCatalogTest, BackgroundsFollowTheBallTypeAndTheExactIds)
-{
+TEST_F(AssetCatalogTest, BackgroundsFollowTheBallTypeAndTheExactIds) {
     UI::LoadPVPBundle();
     UI::LoadCareerBundle();
     EXPECT_EQ(UI::PVP::GetBackground("S1T2").lock()->name, "S1T2_2048");
@@ -217,8 +242,7 @@ TEST_F(AssetCatalogTest, BackgroundsFollowTheBallTypeAndTheExactIds)
         }
     }
     std::vector<std::string> choices;
-    for (const auto& background : UI::PVP::GetBackgrounds())
-        choices.push_back(background.lock()->name);
+    for (const auto& background : UI::PVP::GetBackgrounds()) choices.push_back(background.lock()->name);
     EXPECT_EQ(choices, UI::PVP::backgroundIDs);
 
     PlayAs(BallType::Softball);
@@ -230,8 +254,7 @@ TEST_F(AssetCatalogTest, BackgroundsFollowTheBallTypeAndTheExactIds)
     EXPECT_EQ(UI::Career::GetBackground(BattingLevel::Minors).lock()->name, "background-minors-sb_");
 }
 
-TEST_F(AssetCatalogTest, NameTablesOfIconsAndArrows)
-{
+TEST_F(AssetCatalogTest, NameTablesOfIconsAndArrows) {
     EXPECT_EQ("battlepitch_" + UI::PVP::PitchKeyToImage(PitchKey::Unassigned), "battlepitch_choosepitch");
     EXPECT_EQ(UI::PVP::PitchKeyToImage(PitchKey::BB4SeamChangeup), UI::PVP::PitchKeyToImage(PitchKey::BB4Seam));
     EXPECT_EQ(UI::PVP::PitchKeyToImage(PitchKey::BB2SeamChangeup), "2seam-bb");
@@ -249,18 +272,21 @@ TEST_F(AssetCatalogTest, NameTablesOfIconsAndArrows)
         const char* arrow;
     };
     const Direction cases[] = {
-        {PitchHand::Right, PitchKey::SB4Seam, "arrow-none"},       {PitchHand::Left, PitchKey::SB4Seam, "arrow-none"},
-        {PitchHand::Unassigned, PitchKey::BBSlider, "arrow-right2"}, {PitchHand::Left, PitchKey::BBSlider, "arrow-left2"},
-        {PitchHand::Left, PitchKey::BBCurveball, "arrow-downleft"}, {PitchHand::Right, PitchKey::BB2SeamChangeup, "arrow-downleft"},
-        {PitchHand::Left, PitchKey::SBScrewball, "arrow-right1"},   {PitchHand::Right, PitchKey::SBRiseball, "arrow-up2"},
-        {PitchHand::Right, PitchKey::Max, "arrow-none"},            {PitchHand::Left, PitchKey::BB2Seam, "arrow-right1"},
+        {PitchHand::Right, PitchKey::SB4Seam, "arrow-none"},
+        {PitchHand::Left, PitchKey::SB4Seam, "arrow-none"},
+        {PitchHand::Unassigned, PitchKey::BBSlider, "arrow-right2"},
+        {PitchHand::Left, PitchKey::BBSlider, "arrow-left2"},
+        {PitchHand::Left, PitchKey::BBCurveball, "arrow-downleft"},
+        {PitchHand::Right, PitchKey::BB2SeamChangeup, "arrow-downleft"},
+        {PitchHand::Left, PitchKey::SBScrewball, "arrow-right1"},
+        {PitchHand::Right, PitchKey::SBRiseball, "arrow-up2"},
+        {PitchHand::Right, PitchKey::Max, "arrow-none"},
+        {PitchHand::Left, PitchKey::BB2Seam, "arrow-right1"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(UI::PVP::PitchToDirection(c.hand, c.pitch), c.arrow);
+    for (const auto& c : cases) EXPECT_EQ(UI::PVP::PitchToDirection(c.hand, c.pitch), c.arrow);
 }
 
-TEST_F(AssetCatalogTest, UnloadingDestroysWhatWasTakenAndLookupsNeedTheirPackage)
-{
+TEST_F(AssetCatalogTest, UnloadingDestroysWhatWasTakenAndLookupsNeedTheirPackage) {
     EXPECT_THROW(UI::Challenges::GetSprite("challenges_complete"), KeyNotFoundError);
     EXPECT_THROW(UI::UnloadChallengesBundle(), KeyNotFoundError);
     EXPECT_THROW(Audio::Umpire::GetStrikeClip(2), KeyNotFoundError);
@@ -286,8 +312,7 @@ TEST_F(AssetCatalogTest, UnloadingDestroysWhatWasTakenAndLookupsNeedTheirPackage
     EXPECT_TRUE(strike.expired());
 }
 
-TEST_F(AssetCatalogTest, AMissingPackageFileIsAClearError)
-{
+TEST_F(AssetCatalogTest, AMissingPackageFileIsAClearError) {
     DataDirectory::SetRoot(KOVALT_TEST_DATA_DIR "/no-such-dir");
     log::ClearRecentLines();
     EXPECT_FALSE(Ballers::LoadBundle());
@@ -295,8 +320,7 @@ TEST_F(AssetCatalogTest, AMissingPackageFileIsAClearError)
     EXPECT_NE(log::RecentLines()[0].text.find("ballers"), std::string::npos) << log::RecentLines()[0].text;
 }
 
-TEST(BallTest, HydrateShowsTheModelOfTheBallType)
-{
+TEST(BallTest, HydrateShowsTheModelOfTheBallType) {
     Scene scene;
     auto& root = scene.Root();
     auto& ball = root.AddComponent<Ball>();

@@ -47,10 +47,10 @@ struct OriginCase {
 // Learn mode shows where each pitch starts when it is aimed at the centre cell.
 TEST(PitchGridTest, APitchAimedAtTheCentreStartsOnItsLearnModeOriginCell) {
     const OriginCase cases[] = {
-        {PitchKey::SB4Seam, 12, 12},    {PitchKey::SBChangeup, 7, 7},      {PitchKey::SBCurveball, 13, 11},
-        {PitchKey::SBDropball, 2, 2},   {PitchKey::SBRiseball, 22, 22},    {PitchKey::SBScrewball, 11, 13},
-        {PitchKey::BB2Seam, 11, 13},    {PitchKey::BB4Seam, 12, 12},       {PitchKey::BB4SeamChangeup, 7, 7},
-        {PitchKey::BBCurveball, 8, 6},  {PitchKey::BBSlider, 14, 10},      {PitchKey::BB2SeamChangeup, 6, 8},
+        {PitchKey::SB4Seam, 12, 12},   {PitchKey::SBChangeup, 7, 7},   {PitchKey::SBCurveball, 13, 11},
+        {PitchKey::SBDropball, 2, 2},  {PitchKey::SBRiseball, 22, 22}, {PitchKey::SBScrewball, 11, 13},
+        {PitchKey::BB2Seam, 11, 13},   {PitchKey::BB4Seam, 12, 12},    {PitchKey::BB4SeamChangeup, 7, 7},
+        {PitchKey::BBCurveball, 8, 6}, {PitchKey::BBSlider, 14, 10},   {PitchKey::BB2SeamChangeup, 6, 8},
     };
     for (const auto& c : cases) {
         const BallType type = pitch_grid::BallTypeOf(c.pitch);

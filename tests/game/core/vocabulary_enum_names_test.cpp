@@ -40,16 +40,36 @@ TEST(EnumNameTest, IsNamedRejectsValuesOutsideTheEnumeration) {
 
 // These names are product ids on the wire; the table is the store's list.
 TEST(EnumNameTest, ProductNamesAreTheWireIds) {
-    const std::vector<std::string> expected = {
-        "Agent", "Balk", "Scouted", "TopProspect", "TwentyTen",
-        "BALLER_BRONZEBATTLER_FEMALE", "BALLER_BRONZEBATTLER_MALE",
-        "BALLER_PROFESSIONAL_FEMALE", "BALLER_PROFESSIONAL_MALE",
-        "SilverFemale", "SilverMale", "AllStarFemale", "AllStarMale",
-        "GoldieFemale", "GoldieMale", "HoferFemale", "HoferMale",
-        "RoperFemale", "RoperMale", "HeaterFemale", "HeaterMale",
-        "JungsterFemale", "JungsterMale", "MasterBaller",
-        "BronzeBot_Female", "BronzeBot_Male", "SilverSlugger_Female",
-        "SilverSlugger_Male", "RobotRoyalty_Female", "RobotRoyalty_Male"};
+    const std::vector<std::string> expected = {"Agent",
+                                               "Balk",
+                                               "Scouted",
+                                               "TopProspect",
+                                               "TwentyTen",
+                                               "BALLER_BRONZEBATTLER_FEMALE",
+                                               "BALLER_BRONZEBATTLER_MALE",
+                                               "BALLER_PROFESSIONAL_FEMALE",
+                                               "BALLER_PROFESSIONAL_MALE",
+                                               "SilverFemale",
+                                               "SilverMale",
+                                               "AllStarFemale",
+                                               "AllStarMale",
+                                               "GoldieFemale",
+                                               "GoldieMale",
+                                               "HoferFemale",
+                                               "HoferMale",
+                                               "RoperFemale",
+                                               "RoperMale",
+                                               "HeaterFemale",
+                                               "HeaterMale",
+                                               "JungsterFemale",
+                                               "JungsterMale",
+                                               "MasterBaller",
+                                               "BronzeBot_Female",
+                                               "BronzeBot_Male",
+                                               "SilverSlugger_Female",
+                                               "SilverSlugger_Male",
+                                               "RobotRoyalty_Female",
+                                               "RobotRoyalty_Male"};
     for (std::int32_t value = 1; value <= 30; ++value) {
         const auto& name = expected[static_cast<std::size_t>(value - 1)];
         EXPECT_EQ(EnumName(Products{value}), name) << value;
@@ -64,9 +84,8 @@ TEST(EnumNameTest, PowersParseByNameNotByStoreNumber) {
         Power power;
     };
     const std::vector<Case> cases = {
-        {"Unassigned", Power::Unassigned}, {"Agent", Power::Agent},
-        {"Balk", Power::Balk},             {"TopProspect", Power::TopProspect},
-        {"Scouted", Power::Scouted},       {"TwentyTen", Power::TwentyTen},
+        {"Unassigned", Power::Unassigned},   {"Agent", Power::Agent},     {"Balk", Power::Balk},
+        {"TopProspect", Power::TopProspect}, {"Scouted", Power::Scouted}, {"TwentyTen", Power::TwentyTen},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParsePower(c.name), c.power) << c.name;

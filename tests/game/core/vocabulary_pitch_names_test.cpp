@@ -75,8 +75,7 @@ TEST_F(PitchNamesTest, KeysWithoutAPitchFailWithTheirName) {
         {PitchKey{-8}, "-8"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FailureOf([&] { PitchKeyToString(c.key); }),
-                  "PitchKeyToString not implemented for: " + c.name);
+        EXPECT_EQ(FailureOf([&] { PitchKeyToString(c.key); }), "PitchKeyToString not implemented for: " + c.name);
         EXPECT_EQ(FailureOf([&] { PitchKeyToAnswerString(c.key); }), c.name + ": Not Implemented");
     }
 }
@@ -117,17 +116,15 @@ TEST_F(PitchNamesTest, BallTypeIsReadAtEachCall) {
 
 TEST_F(PitchNamesTest, LevelOutsideTheLadderFailsWithItsNumber) {
     SignIn(BallType::Baseball);
-    EXPECT_EQ(FailureOf([] { BattingLevelToString(BattingLevel{5}); }),
-              "CareerLevelToString not implemented for: 5");
+    EXPECT_EQ(FailureOf([] { BattingLevelToString(BattingLevel{5}); }), "CareerLevelToString not implemented for: 5");
     SignIn(BallType::Softball);
-    EXPECT_EQ(FailureOf([] { BattingLevelToString(BattingLevel{-1}); }),
-              "CareerLevelToString not implemented for: -1");
+    EXPECT_EQ(FailureOf([] { BattingLevelToString(BattingLevel{-1}); }), "CareerLevelToString not implemented for: -1");
 }
 
 TEST_F(PitchNamesTest, WithoutABallTypeEveryLevelFailsNamingTheBallType) {
     const std::vector<BattingLevel> levels = {
-        BattingLevel::LittleLeague, BattingLevel::HighSchool, BattingLevel::College,
-        BattingLevel::Minors,       BattingLevel::Majors,     BattingLevel{5}, BattingLevel{-1}};
+        BattingLevel::LittleLeague, BattingLevel::HighSchool, BattingLevel::College, BattingLevel::Minors,
+        BattingLevel::Majors,       BattingLevel{5},          BattingLevel{-1}};
     struct Case {
         const char* what;
         std::function<void()> signIn;
@@ -157,10 +154,14 @@ TEST_F(PitchNamesTest, LevelTextMustMatchExactlyForThePlayersBallType) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {BallType::Baseball, "High School"}, {BallType::Baseball, "highschool"},
-        {BallType::Baseball, "HIGH SCHOOL"}, {BallType::Baseball, "HIGHSCHOOL "},
-        {BallType::Baseball, ""},            {BallType::Baseball, "OLYMPIC"},
-        {BallType::Softball, "MINOR LEAGUE"}, {BallType::Softball, "MAJOR LEAGUE"},
+        {BallType::Baseball, "High School"},
+        {BallType::Baseball, "highschool"},
+        {BallType::Baseball, "HIGH SCHOOL"},
+        {BallType::Baseball, "HIGHSCHOOL "},
+        {BallType::Baseball, ""},
+        {BallType::Baseball, "OLYMPIC"},
+        {BallType::Softball, "MINOR LEAGUE"},
+        {BallType::Softball, "MAJOR LEAGUE"},
         {BallType::Softball, "Little League"},
     };
     for (const auto& c : cases) {

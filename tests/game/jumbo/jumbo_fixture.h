@@ -71,7 +71,9 @@ protected:
         return thrown.empty() ? 0 : thrown.back().frame;
     }
     // Steps to the answer screen of the next pitch.
-    void StepToAnswers() { EXPECT_TRUE(StepUntil([&] { return Shown(play->SwingView); })) << "no answer screen"; }
+    void StepToAnswers() {
+        EXPECT_TRUE(StepUntil([&] { return Shown(play->SwingView); })) << "no answer screen";
+    }
 
     // A key pressed and held for one frame, as an operator's quick press;
     // returns the moment it went down.

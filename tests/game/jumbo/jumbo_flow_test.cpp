@@ -54,9 +54,9 @@ TEST_F(JumboFlowTest, TheCountdownShowsThreeTwoOneAndStartAtItsHalfSeconds) {
         return shown.empty() ? "-" : shown;
     };
     // Frames after Space, and what shows then.
-    const std::vector<std::pair<int, std::string>> timeline{
-        {1, "-"}, {29, "-"}, {30, "3"}, {59, "3"}, {60, "2"}, {89, "2"}, {90, "1"}, {119, "1"},
-        {120, "Start"}, {149, "Start"}, {150, "-"}, {179, "-"}};
+    const std::vector<std::pair<int, std::string>> timeline{{1, "-"},       {29, "-"},      {30, "3"},  {59, "3"},
+                                                            {60, "2"},      {89, "2"},      {90, "1"},  {119, "1"},
+                                                            {120, "Start"}, {149, "Start"}, {150, "-"}, {179, "-"}};
     for (const auto& [frame, expected] : timeline) {
         StepTo(playStarted + frame);
         EXPECT_EQ(step(), expected) << frame << " frames after Space";

@@ -32,10 +32,14 @@ TEST(SponsorText, TheCardTakesShortCleanUtf8AndRefusesTheRest) {
     const std::vector<TextCase> cases{
         {"plain", "Hot dogs at gate 4", "Hot dogs at gate 4"},
         {"ends trimmed", "\n  Hot dogs  \n\n", "Hot dogs"},
-        {"windows line ends and a byte-order mark", "\xEF\xBB\xBF" "Hot dogs\r\nGate 4\r\n", "Hot dogs\nGate 4"},
+        {"windows line ends and a byte-order mark",
+         "\xEF\xBB\xBF"
+         "Hot dogs\r\nGate 4\r\n",
+         "Hot dogs\nGate 4"},
         {"tabs become spaces", "Hot\tdogs", "Hot dogs"},
         {"three lines", "a\nb\nc", "a\nb\nc"},
-        {"letters of any script", "Caf\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\xAD", "Caf\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\xAD"},
+        {"letters of any script", "Caf\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\xAD",
+         "Caf\xC3\xA9 \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x8C\xAD"},
         {"the longest", longest, longest},
         {"the longest counted in characters, not bytes", longestAccented, longestAccented},
         {"one character too many", longest + "x", std::nullopt},
@@ -71,9 +75,10 @@ protected:
         return Write(name, std::string(bytes.begin(), bytes.end()));
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("kovalt-sponsor-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("kovalt-sponsor-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(SponsorFiles, ThePictureAndTheWordsComeFromTheOperatorsFiles) {

@@ -147,8 +147,10 @@ TEST_F(LearnViewTest, EveryPitchOfBothBallTypesShowsItsNameBallTipsOriginAndArro
                 ASSERT_TRUE(Tap(*learn.infoButton));
                 EXPECT_TRUE(learn.infoModal->ActiveInHierarchy());
                 auto* card = learn.infoModal->FindChild("Card");
-                EXPECT_EQ(card->FindChild("VisualTip")->GetComponent<Text>()->text, PitchCatalog::Pitches().At(pitch).VisualTip);
-                EXPECT_EQ(card->FindChild("BattleTip")->GetComponent<Text>()->text, PitchCatalog::Pitches().At(pitch).BattleTip);
+                EXPECT_EQ(card->FindChild("VisualTip")->GetComponent<Text>()->text,
+                          PitchCatalog::Pitches().At(pitch).VisualTip);
+                EXPECT_EQ(card->FindChild("BattleTip")->GetComponent<Text>()->text,
+                          PitchCatalog::Pitches().At(pitch).BattleTip);
                 ASSERT_TRUE(Tap(*learn.modalCloseButton));
                 EXPECT_FALSE(learn.infoModal->ActiveSelf());
                 EXPECT_FALSE(learn.modalCloseButton->Owner().ActiveSelf());
@@ -169,15 +171,13 @@ TEST_F(LearnViewTest, AHorizontalSwipeLongerThanOneHundredAndTwentyPixelsMovesOn
         PitchKey after;
     };
     const Case cases[] = {
-        {-120, 0, PitchKey::BB4Seam},       // not longer than the threshold
-        {-121, 0, PitchKey::BBSlider},      // to the left: the next pitch
-        {-400, 0, PitchKey::BBCurveball},   // a long swipe still moves one pitch
-        {150, 150, PitchKey::BBCurveball},  // as much down as across: nothing
-        {-100, -300, PitchKey::BBCurveball},
-        {300, 40, PitchKey::BBSlider},      // to the right: the previous pitch
-        {200, 0, PitchKey::BB4Seam},
-        {200, 0, PitchKey::BB2Seam},
-        {200, 0, PitchKey::BB2Seam},        // the first pitch: nothing further to the right
+        {-120, 0, PitchKey::BB4Seam},                                        // not longer than the threshold
+        {-121, 0, PitchKey::BBSlider},                                       // to the left: the next pitch
+        {-400, 0, PitchKey::BBCurveball},                                    // a long swipe still moves one pitch
+        {150, 150, PitchKey::BBCurveball},                                   // as much down as across: nothing
+        {-100, -300, PitchKey::BBCurveball}, {300, 40, PitchKey::BBSlider},  // to the right: the previous pitch
+        {200, 0, PitchKey::BB4Seam},         {200, 0, PitchKey::BB2Seam},
+        {200, 0, PitchKey::BB2Seam},  // the first pitch: nothing further to the right
     };
     for (const auto& c : cases) {
         Swipe(c.dx, c.dy);
@@ -218,7 +218,8 @@ TEST_F(LearnViewTest, TheInstructionsShowOnTheFirstVisitOnlyAndTheBannerFollowsT
     Open(BallType::Softball);
     EXPECT_FALSE(learn.instructionModal->ActiveSelf()) << "once per installation";
     EXPECT_FALSE(learn.modalCloseButton->Owner().ActiveSelf());
-    EXPECT_EQ(view->bannerImage->GetSprite(), view->softballSprite.lock()) << "the softball banner, not the baseball one";
+    EXPECT_EQ(view->bannerImage->GetSprite(), view->softballSprite.lock())
+        << "the softball banner, not the baseball one";
     EXPECT_EQ(view->pitchKey, PitchKey::SB4Seam);
 }
 

@@ -16,7 +16,8 @@ protected:
     PitchInstructionsTest() {
         auto& overlay = scene.Root().AddChild("Instructions");
         instructions = &overlay.AddComponent<PitchInstructions>();
-        for (const char* name : {"PitcherBB", "PitcherSB", "HitterBB", "HitterSB"}) overlay.AddChild(name).SetActive(false);
+        for (const char* name : {"PitcherBB", "PitcherSB", "HitterBB", "HitterSB"})
+            overlay.AddChild(name).SetActive(false);
         instructions->pitcherInstructionsBB = overlay.FindChild("PitcherBB");
         instructions->pitcherInstructionsSB = overlay.FindChild("PitcherSB");
         instructions->hitterInstructionsBB = overlay.FindChild("HitterBB");
@@ -45,10 +46,8 @@ TEST_F(PitchInstructionsTest, EachDisplayShowsOnlyItsOverlayAndOneTapClosesIt) {
         std::string shown;
     };
     const Case cases[] = {
-        {true, BallType::Softball, "HitterSB"},
-        {true, BallType::Baseball, "HitterBB"},
-        {false, BallType::Baseball, "PitcherBB"},
-        {false, BallType::Softball, "PitcherSB"},
+        {true, BallType::Softball, "HitterSB"},     {true, BallType::Baseball, "HitterBB"},
+        {false, BallType::Baseball, "PitcherBB"},   {false, BallType::Softball, "PitcherSB"},
         {false, BallType::Unassigned, "PitcherSB"},
     };
     for (const auto& c : cases) {

@@ -37,9 +37,9 @@ TEST_F(SettingsModeTest, SwitchingSoundOffIsStoredAppliedAtOnceAndKeptAtTheNextL
         const char* key;
         SoundChannel KovaltMobile::*channel;
         bool KovaltMobile::*flag;
-    } cases[] = {{"SoundEffects", "sfxenabled", &KovaltMobile::AudioSource, &KovaltMobile::SFXEnabled},
-                 {"Music", "backgroundsoundenabled", &KovaltMobile::BackgroundSource,
-                  &KovaltMobile::BackgroundSoundEnabled}};
+    } cases[] = {
+        {"SoundEffects", "sfxenabled", &KovaltMobile::AudioSource, &KovaltMobile::SFXEnabled},
+        {"Music", "backgroundsoundenabled", &KovaltMobile::BackgroundSource, &KovaltMobile::BackgroundSoundEnabled}};
     OpenSettings();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

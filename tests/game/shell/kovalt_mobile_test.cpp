@@ -18,9 +18,7 @@ namespace {
 using namespace kovalt::testing;
 using namespace std::chrono;
 
-TimePoint Utc(int y, unsigned m, unsigned d, int hour) {
-    return sys_days{year{y} / month{m} / day{d}} + hours{hour};
-}
+TimePoint Utc(int y, unsigned m, unsigned d, int hour) { return sys_days{year{y} / month{m} / day{d}} + hours{hour}; }
 
 class KovaltMobileTest : public ::testing::Test {
 protected:
@@ -215,7 +213,8 @@ TEST_F(KovaltMobileTest, LaunchingTheNavigationViewAppliesStoredSwitchesAndShows
     EXPECT_EQ(controller->activeMode, ModeId::Unassigned);
     EXPECT_EQ(controller->activeViewId, ViewId::Navigation);
     // The closing window hides the banner, and so does the navigation view.
-    EXPECT_EQ(calls, (Calls{"GetFriendInfo", "mode-0", "ads.HideBanner", "ads.HideBanner", "GetFriendInfo", "ads.HideBanner"}));
+    EXPECT_EQ(calls, (Calls{"GetFriendInfo", "mode-0", "ads.HideBanner", "ads.HideBanner", "GetFriendInfo",
+                            "ads.HideBanner"}));
     EXPECT_EQ(Popups().shown, 0);
     EXPECT_TRUE(Progress().texts.empty());
 }

@@ -99,7 +99,9 @@ TEST_F(PromptsTest, AddressCheckFollowsThePattern) {
 
 TEST_F(PromptsTest, NonAsciiDomainIsSentAndShownInItsAsciiForm) {
     built.prompts.modalView->DisplayPopups();
-    Email().email->SetText("fan@b\xc3\xbc" "cher.example");
+    Email().email->SetText(
+        "fan@b\xc3\xbc"
+        "cher.example");
     Tap(std::string(EMAIL) + "/Card/Submit");
     EXPECT_EQ(Email().email->Text(), "fan@xn--bcher-kva.example");
     EXPECT_EQ(Field("/UserProfile/SubmitEmail", "email"), "fan");

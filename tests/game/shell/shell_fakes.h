@@ -31,7 +31,9 @@ public:
     void SetBannerPosition(BannerPosition position) override {
         calls_.push_back(position == BannerPosition::BottomCenter ? "ads.Position:BottomCenter" : "ads.Position:Top");
     }
-    void ShowBanner(std::string_view placement) override { calls_.push_back("ads.ShowBanner:" + std::string(placement)); }
+    void ShowBanner(std::string_view placement) override {
+        calls_.push_back("ads.ShowBanner:" + std::string(placement));
+    }
     void HideBanner() override { calls_.push_back("ads.HideBanner"); }
 
 private:
@@ -41,7 +43,9 @@ private:
 class FakePush : public PushService {
 public:
     std::function<void(PushDependencyStatus)> done;
-    void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> callback) override { done = std::move(callback); }
+    void CheckAndFixDependencies(std::function<void(PushDependencyStatus)> callback) override {
+        done = std::move(callback);
+    }
     void SetTokenReceived(std::function<void(const std::string&)>) override {}
     void SetMessageReceived(std::function<void(const std::string&)>) override {}
 };

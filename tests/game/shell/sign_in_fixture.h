@@ -13,11 +13,11 @@
 
 #include "app/scene/shell_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
-#include "game/webservice/friend_catalog.h"
-#include "game/shell/dbhelper_shell_requests.h"
 #include "game/core/picture_source.h"
+#include "game/shell/dbhelper_shell_requests.h"
 #include "game/webservice/career_profile.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/player_profile.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/http/scripted_web_client.h"

@@ -68,7 +68,8 @@ TEST_F(BattingCageLayoutTest, TheSetupListsEveryRowApartFromTheLevelAndStartCont
     controls.insert(controls.end(), top.begin(), top.end());
     ExpectShownRowsApart(cage.countRows, controls, "setup");
     for (std::size_t i = 0; i < controls.size(); ++i)
-        for (std::size_t j = i + 1; j < controls.size(); ++j) EXPECT_FALSE(Overlap(controls[i], controls[j])) << i << " " << j;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(Overlap(controls[i], controls[j])) << i << " " << j;
     EXPECT_GE(RectOf(*cage.startButton).y, 1920 * 2 / 3.0f) << "the start control is at the bottom";
 }
 
@@ -133,7 +134,8 @@ TEST_F(BattingCageLayoutTest, ResultRowsCloseUpOverThePitchesNotThrownAndSayHowM
     }
     ASSERT_EQ(shown.size(), 3u);
     // One row under the other, a card's gap apart, with no hole where the slider's row would be.
-    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_NEAR(shown[i].y - (shown[i - 1].y + shown[i - 1].h), 16, 0.5f) << i;
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_NEAR(shown[i].y - (shown[i - 1].y + shown[i - 1].h), 16, 0.5f) << i;
     EXPECT_EQ(cage.resultRows.at(PitchKey::BB2Seam)->ThrownText->text, "OF 2");
     EXPECT_EQ(cage.resultRows.at(PitchKey::BB4Seam)->ThrownText->text, "OF 0");
     EXPECT_EQ(cage.resultRows.at(PitchKey::BB4SeamChangeup)->ThrownText->text, "OF 1");

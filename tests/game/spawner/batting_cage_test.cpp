@@ -203,7 +203,8 @@ TEST_F(BattingCageTest, TwentyOfThreeTypesThrowsSixtyShuffledPitchesAndTheResult
             resultDue = t + FlightFrames(pitch) + STRIKE;
         }
     }
-    EXPECT_EQ(counts, (std::map<PitchKey, int>{{PitchKey::BB2Seam, 20}, {PitchKey::BB4Seam, 20}, {PitchKey::BB4SeamChangeup, 20}}));
+    EXPECT_EQ(counts, (std::map<PitchKey, int>{
+                          {PitchKey::BB2Seam, 20}, {PitchKey::BB4Seam, 20}, {PitchKey::BB4SeamChangeup, 20}}));
     std::vector<PitchKey> order;
     for (auto& t : thrown) order.push_back(t.pitch);
     EXPECT_FALSE(std::is_sorted(order.begin(), order.end())) << "the stack is shuffled";

@@ -116,7 +116,9 @@ protected:
         ASSERT_TRUE(Tap(*career.play.answerButtons.at(wrong)));
     }
     // Until the result screen (or the budget runs out).
-    bool UntilResult() { return StepUntil([&] { return Shown(*career.resultPanel); }); }
+    bool UntilResult() {
+        return StepUntil([&] { return Shown(*career.resultPanel); });
+    }
 
     std::string ResultText() const { return career.result->resultText->text; }
     std::string SoundPlayed() const { return shell.controller->AudioSource.ClipName(); }

@@ -89,8 +89,8 @@ TEST_F(CareerTest, ThreeStrikesEndTheRunAndItStartsOverAtLittleLeague) {
 
 TEST_F(CareerTest, TheUmpireCallsStrikesByNumberWithItsOwnCallsAtTheMinors) {
     if (!PackagesBuilt()) GTEST_SKIP() << "the umpire's package is not built";
-    for (auto [level, call] : {std::pair{BattingLevel::LittleLeague, "Strike_1"},
-                               std::pair{BattingLevel::Minors, "Strike_Redneck_1"}}) {
+    for (auto [level, call] :
+         {std::pair{BattingLevel::LittleLeague, "Strike_1"}, std::pair{BattingLevel::Minors, "Strike_Redneck_1"}}) {
         Open(level);
         Start();
         Miss();
@@ -178,9 +178,9 @@ TEST_F(CareerTest, StreakRewardsAreGrantedAtTenFifteenAndThirtyHitsOnceEach) {
         int hits;
         std::vector<std::string> keys;
     };
-    for (const Case& c : {Case{9, {}}, Case{10, {"bronzebotsunlocked"}},
-                          Case{29, {"bronzebotsunlocked", "silversluggersunlocked"}},
-                          Case{30, {"bronzebotsunlocked", "silversluggersunlocked", "robotroyaltyunlocked"}}}) {
+    for (const Case& c :
+         {Case{9, {}}, Case{10, {"bronzebotsunlocked"}}, Case{29, {"bronzebotsunlocked", "silversluggersunlocked"}},
+          Case{30, {"bronzebotsunlocked", "silversluggersunlocked", "robotroyaltyunlocked"}}}) {
         settings.DeleteAll();
         profile.OwnsBronzeBotMale = profile.OwnsSilverSluggerMale = profile.OwnsRobotRoyaltyMale = false;
         view->hitCount = c.hits;

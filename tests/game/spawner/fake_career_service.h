@@ -30,8 +30,7 @@ public:
     int struckLevel = -1;
     bool canReturn = false;
     bool canDouble = false;
-    std::map<std::string, int> powers{
-        {"Agent", 0}, {"Balk", 0}, {"TopProspect", 0}, {"Scouted", 0}, {"TwentyTen", 0}};
+    std::map<std::string, int> powers{{"Agent", 0}, {"Balk", 0}, {"TopProspect", 0}, {"Scouted", 0}, {"TwentyTen", 0}};
     // Hits (counted from 1) that are lost on the way: answered 429, not registered.
     std::set<int> droppedHits;
     int hitsSent = 0;

@@ -101,14 +101,10 @@ TEST(PitchCountdownTest, StartingAgainBeginsFromZeroAndExpiresOnce) {
     rig.countdown.StartCountdown();
     EXPECT_EQ(rig.Shown(), "");
     rig.Record(200);
-    EXPECT_EQ(rig.timeline, (Timeline{{30, "3"},
-                                      {60, "2"},
-                                      {90, "1"},
-                                      {130, "3"},
-                                      {160, "2"},
-                                      {190, "1"},
-                                      {220, "clear"},
-                                      {280, "expired"}}));
+    EXPECT_EQ(
+        rig.timeline,
+        (Timeline{
+            {30, "3"}, {60, "2"}, {90, "1"}, {130, "3"}, {160, "2"}, {190, "1"}, {220, "clear"}, {280, "expired"}}));
 }
 
 TEST(PitchCountdownTest, ResetHidesDigitsAndClearsFlags) {

@@ -25,7 +25,8 @@ protected:
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;
         for (auto& button : store.locker->selectionButtons)
-            if (auto* shown = button.Get(); shown && shown->Owner().ActiveInHierarchy()) names.push_back(shown->Owner().Name());
+            if (auto* shown = button.Get(); shown && shown->Owner().ActiveInHierarchy())
+                names.push_back(shown->Owner().Name());
         return names;
     }
     static bool Has(const std::vector<std::string>& names, const std::string& name) {

@@ -88,7 +88,8 @@ TEST_F(StoreViewTest, TheServiceDecidesAndOnlyAChargedPurchaseReloadsTheProfile)
         EXPECT_EQ(Shown(std::string(WINDOW) + "/Failed"), !c.bought);
         EXPECT_EQ(CountPosted("/UserAuthentication/TryBananaLogin") - reloads, c.bought ? 1u : 0u);
         EXPECT_FALSE(BuyButton().Interactable());
-        if (c.bought) Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, "Slugger", BallType::Baseball, 1000));
+        if (c.bought)
+            Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, "Slugger", BallType::Baseball, 1000));
         ASSERT_TRUE(Tap(PANEL));
     }
 }

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/webservice/battle_catalog.h"
-#include "game/webservice/friend_catalog.h"
 #include "game/webservice/career_profile.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "game/webservice/player_profile.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/http/scripted_web_client.h"

@@ -17,7 +17,8 @@ struct PendingCase {
 
 const std::vector<PendingCase>& PendingCases() {
     static const std::vector<PendingCase> cases = {
-        {"create account", [](DBHelperTest& t) { return DBHelper::TryCreateAccount("8", t.Mark("cb")); },
+        {"create account",
+         [](DBHelperTest& t) { return DBHelper::TryCreateAccount("8", t.Mark("cb")); },
          {200, "77:other-key"}},
         {"login",
          [](DBHelperTest& t) { return DBHelper::TryBananaLogin(t.Mark("success"), t.Mark("failed"), {}); },

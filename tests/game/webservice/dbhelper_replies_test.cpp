@@ -65,46 +65,68 @@ TEST_F(DBHelperReplyTest, CallbacksRunByStatus) {
         {"login 401", login, Status(401, "refused"), {"failed"}},
         {"login no reply", login, NO_REPLY, {"failed"}},
         {"login 500 with a body", login, Status(500, "oops"), {}},
-        {"create account 500", [](DBHelperTest& t) { return DBHelper::TryCreateAccount("8", t.Mark("cb")); },
-         Status(500), {"cb"}},
-        {"submit age 200", [](DBHelperTest& t) { return DBHelper::SubmitAge("8", t.Mark("cb")); }, Status(200),
+        {"create account 500",
+         [](DBHelperTest& t) { return DBHelper::TryCreateAccount("8", t.Mark("cb")); },
+         Status(500),
          {"cb"}},
+        {"submit age 200", [](DBHelperTest& t) { return DBHelper::SubmitAge("8", t.Mark("cb")); }, Status(200), {"cb"}},
         {"submit age 500", [](DBHelperTest& t) { return DBHelper::SubmitAge("8", t.Mark("cb")); }, Status(500), {}},
-        {"submit e-mail 200", [](DBHelperTest& t) { return DBHelper::SubmitEmail("a@b", t.Mark("cb")); },
-         Status(200), {"cb"}},
-        {"strikeout no reply", [](DBHelperTest& t) { return DBHelper::RegisterCareerStrikeout(t.Mark("cb")); },
-         NO_REPLY, {"cb"}},
+        {"submit e-mail 200",
+         [](DBHelperTest& t) { return DBHelper::SubmitEmail("a@b", t.Mark("cb")); },
+         Status(200),
+         {"cb"}},
+        {"strikeout no reply",
+         [](DBHelperTest& t) { return DBHelper::RegisterCareerStrikeout(t.Mark("cb")); },
+         NO_REPLY,
+         {"cb"}},
         {"power 200", power, Status(200), {"success"}},
         {"power 403", power, Status(403), {"failed"}},
         {"power no reply", power, NO_REPLY, {"failed"}},
-        {"hit leaders 200 empty", [](DBHelperTest& t) { return DBHelper::FetchHitLeaders(t.MarkText("board")); },
-         Status(200), {"board()"}},
-        {"win leaders 500", [](DBHelperTest& t) { return DBHelper::FetchWinLeaders(t.MarkText("board")); },
-         Status(500, "x"), {}},
-        {"season 200", [](DBHelperTest& t) { return DBHelper::FetchSeasonProgress(t.MarkText("season")); },
-         Status(200, "3|120"), {"season(3|120)"}},
-        {"season update 200", [](DBHelperTest& t) { return DBHelper::UpdateSeasonProgress(t.MarkText("season")); },
-         Status(200, "4|130"), {"season(4|130)"}},
-        {"backgrounds 200", [](DBHelperTest& t) { return DBHelper::FetchBackgroundIDs(t.MarkText("ids")); },
-         Status(200, "S1T0,S2T0"), {"ids(S1T0,S2T0)"}},
+        {"hit leaders 200 empty",
+         [](DBHelperTest& t) { return DBHelper::FetchHitLeaders(t.MarkText("board")); },
+         Status(200),
+         {"board()"}},
+        {"win leaders 500",
+         [](DBHelperTest& t) { return DBHelper::FetchWinLeaders(t.MarkText("board")); },
+         Status(500, "x"),
+         {}},
+        {"season 200",
+         [](DBHelperTest& t) { return DBHelper::FetchSeasonProgress(t.MarkText("season")); },
+         Status(200, "3|120"),
+         {"season(3|120)"}},
+        {"season update 200",
+         [](DBHelperTest& t) { return DBHelper::UpdateSeasonProgress(t.MarkText("season")); },
+         Status(200, "4|130"),
+         {"season(4|130)"}},
+        {"backgrounds 200",
+         [](DBHelperTest& t) { return DBHelper::FetchBackgroundIDs(t.MarkText("ids")); },
+         Status(200, "S1T0,S2T0"),
+         {"ids(S1T0,S2T0)"}},
         {"add friend 200", addFriend, Status(200), {"success"}},
         {"add friend 500", addFriend, Status(500), {"failed"}},
         {"add friend 404", addFriend, Status(404), {}},
-        {"waive fee 200", [](DBHelperTest& t) { return DBHelper::WaiveBattleFee(7, t.Mark("cb")); }, Status(200),
+        {"waive fee 200",
+         [](DBHelperTest& t) { return DBHelper::WaiveBattleFee(7, t.Mark("cb")); },
+         Status(200),
          {"cb"}},
         {"accept 500", [](DBHelperTest& t) { return DBHelper::Acceptbattle(7, t.Mark("cb")); }, Status(500), {}},
-        {"reject 200", [](DBHelperTest& t) { return DBHelper::RejectBattle(7, 9, t.Mark("cb")); }, Status(200),
+        {"reject 200", [](DBHelperTest& t) { return DBHelper::RejectBattle(7, 9, t.Mark("cb")); }, Status(200), {"cb"}},
+        {"resolve half 200",
+         [](DBHelperTest& t) { return DBHelper::ResolveHalf(7, 3, t.Mark("cb")); },
+         Status(200),
          {"cb"}},
-        {"resolve half 200", [](DBHelperTest& t) { return DBHelper::ResolveHalf(7, 3, t.Mark("cb")); }, Status(200),
+        {"register hit 200",
+         [](DBHelperTest& t) { return DBHelper::RegisterHit(7, true, t.Mark("cb")); },
+         Status(200),
          {"cb"}},
-        {"register hit 200", [](DBHelperTest& t) { return DBHelper::RegisterHit(7, true, t.Mark("cb")); },
-         Status(200), {"cb"}},
         {"start battle 200",
          [](DBHelperTest& t) { return DBHelper::StartBattlePitch(9, PitchHand::Left, "Left", t.Mark("cb")); },
-         Status(200), {"cb"}},
+         Status(200),
+         {"cb"}},
         {"send pitch 201",
          [](DBHelperTest& t) { return DBHelper::SendBattlePitch(7, 9, PitchHand::Left, "Left", t.Mark("cb")); },
-         Status(201), {}},
+         Status(201),
+         {}},
         {"challenge 200", challenge, Status(200), {"success"}},
         {"challenge 409", challenge, Status(409), {"failed"}},
         {"challenge 500", challenge, Status(500), {}},
@@ -115,9 +137,13 @@ TEST_F(DBHelperReplyTest, CallbacksRunByStatus) {
         {"baller no reply", baller, NO_REPLY, {"failed"}},
         {"super power 200 any body", superPower, Status(200, "whatever"), {"success"}},
         {"super power 500", superPower, Status(500), {"failed"}},
-        {"event baller 200", [](DBHelperTest& t) { return DBHelper::UnlockEventBaller(t.Mark("cb")); }, Status(200),
+        {"event baller 200",
+         [](DBHelperTest& t) { return DBHelper::UnlockEventBaller(t.Mark("cb")); },
+         Status(200),
          {"cb"}},
-        {"event baller 500", [](DBHelperTest& t) { return DBHelper::UnlockEventBaller(t.Mark("cb")); }, Status(500),
+        {"event baller 500",
+         [](DBHelperTest& t) { return DBHelper::UnlockEventBaller(t.Mark("cb")); },
+         Status(500),
          {}},
     });
 }
@@ -165,8 +191,10 @@ TEST_F(DBHelperReplyTest, CreateAccountReplyThatIsNotNumberAndKeyStoresNothing) 
 TEST_F(DBHelperReplyTest, LoginReplacesTheProfileThenAppliesTheStoredBackground) {
     auto before = PlayerProfile::Instance();
     std::string backgroundSeenByListener;
-    auto listener = PlayerProfile::OnProfileUpdated().Subscribe(
-        [&](PlayerProfile& p, const PlayerProfileUpdatedEventArgs&) { backgroundSeenByListener = p.HomefieldSpriteID; });
+    auto listener =
+        PlayerProfile::OnProfileUpdated().Subscribe([&](PlayerProfile& p, const PlayerProfileUpdatedEventArgs&) {
+            backgroundSeenByListener = p.HomefieldSpriteID;
+        });
 
     settings.SetString("homebackgroundid", "S5T2_2048");
     client.QueueReply(Status(200, PROFILE_JSON));
@@ -201,24 +229,44 @@ TEST_F(DBHelperReplyTest, SeedTotalReplies) {
         Calls expected;
     };
     const std::vector<Case> cases = {
-        {"hit 125", [](DBHelperTest&) { return DBHelper::RegisterCareerHit(); }, Status(200, "125"), 125,
+        {"hit 125",
+         [](DBHelperTest&) { return DBHelper::RegisterCareerHit(); },
+         Status(200, "125"),
+         125,
          {"player event"}},
         {"hit empty", [](DBHelperTest&) { return DBHelper::RegisterCareerHit(); }, Status(200), 100, {}},
         {"hit 500", [](DBHelperTest&) { return DBHelper::RegisterCareerHit(); }, Status(500, "125"), 100, {}},
-        {"win 130", [](DBHelperTest&) { return DBHelper::RegisterCareerWin(false); }, Status(200, "130\n"), 130,
+        {"win 130",
+         [](DBHelperTest&) { return DBHelper::RegisterCareerWin(false); },
+         Status(200, "130\n"),
+         130,
          {"player event"}},
-        {"double seeds 200", [](DBHelperTest& t) { return DBHelper::AwardDoubleSeeds(t.Mark("cb")); },
-         Status(200, "160"), 160, {"player event", "cb"}},
-        {"double seeds 500", [](DBHelperTest& t) { return DBHelper::AwardDoubleSeeds(t.Mark("cb")); },
-         Status(500, "160"), 100, {"cb"}},
-        {"accept pays 20", [](DBHelperTest& t) { return DBHelper::Acceptbattle(7, t.Mark("cb")); }, Status(200), 80,
+        {"double seeds 200",
+         [](DBHelperTest& t) { return DBHelper::AwardDoubleSeeds(t.Mark("cb")); },
+         Status(200, "160"),
+         160,
          {"player event", "cb"}},
-        {"waive keeps seeds", [](DBHelperTest& t) { return DBHelper::WaiveBattleFee(7, t.Mark("cb")); },
-         Status(200), 100, {"cb"}},
-        {"refund gives 20", [](DBHelperTest& t) { return DBHelper::ProcessRefund(t.Mark("cb")); }, Status(200), 120,
-         {"player event", "cb"}},
-        {"refund 500", [](DBHelperTest& t) { return DBHelper::ProcessRefund(t.Mark("cb")); }, Status(500), 100,
+        {"double seeds 500",
+         [](DBHelperTest& t) { return DBHelper::AwardDoubleSeeds(t.Mark("cb")); },
+         Status(500, "160"),
+         100,
          {"cb"}},
+        {"accept pays 20",
+         [](DBHelperTest& t) { return DBHelper::Acceptbattle(7, t.Mark("cb")); },
+         Status(200),
+         80,
+         {"player event", "cb"}},
+        {"waive keeps seeds",
+         [](DBHelperTest& t) { return DBHelper::WaiveBattleFee(7, t.Mark("cb")); },
+         Status(200),
+         100,
+         {"cb"}},
+        {"refund gives 20",
+         [](DBHelperTest& t) { return DBHelper::ProcessRefund(t.Mark("cb")); },
+         Status(200),
+         120,
+         {"player event", "cb"}},
+        {"refund 500", [](DBHelperTest& t) { return DBHelper::ProcessRefund(t.Mark("cb")); }, Status(500), 100, {"cb"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,8 +306,8 @@ TEST_F(DBHelperReplyTest, SetToLastLevelClearsTheStrikeoutOnlyWhenAccepted) {
 
 TEST_F(DBHelperReplyTest, FirstCareerReplyCreatesTheInstanceAndRaisesOnce) {
     CareerProfile::ResetForTests();
-    careerEvents = CareerProfile::OnProfileUpdated().Subscribe(
-        [this](CareerProfile& p, const CareerProfileUpdatedEventArgs&) {
+    careerEvents =
+        CareerProfile::OnProfileUpdated().Subscribe([this](CareerProfile& p, const CareerProfileUpdatedEventArgs&) {
             calls.push_back("career event " + std::to_string(static_cast<int>(p.CurrentLevel)));
         });
     client.QueueReply(Status(200, CAREER_JSON));
@@ -270,8 +318,8 @@ TEST_F(DBHelperReplyTest, FirstCareerReplyCreatesTheInstanceAndRaisesOnce) {
 }
 
 TEST_F(DBHelperReplyTest, LaterCareerReplyReplacesTheInstanceAndEndsOnTheNewValues) {
-    careerEvents = CareerProfile::OnProfileUpdated().Subscribe(
-        [this](CareerProfile&, const CareerProfileUpdatedEventArgs& args) {
+    careerEvents =
+        CareerProfile::OnProfileUpdated().Subscribe([this](CareerProfile&, const CareerProfileUpdatedEventArgs& args) {
             calls.push_back("career event " + std::to_string(static_cast<int>(args.CareerProfile.CurrentLevel)));
         });
     client.QueueReply(Status(200, CAREER_JSON));
@@ -381,8 +429,7 @@ TEST_F(DBHelperReplyTest, MalformedBodiesChangeNothing) {
     };
     const std::vector<Case> cases = {
         {"login not JSON",
-         [](DBHelperTest& t) { return DBHelper::TryBananaLogin(t.Mark("success"), t.Mark("failed"), {}); },
-         secretish},
+         [](DBHelperTest& t) { return DBHelper::TryBananaLogin(t.Mark("success"), t.Mark("failed"), {}); }, secretish},
         {"login wrong field type",
          [](DBHelperTest& t) { return DBHelper::TryBananaLogin(t.Mark("success"), t.Mark("failed"), {}); },
          R"({"SeedCount":"many"})"},
@@ -395,9 +442,8 @@ TEST_F(DBHelperReplyTest, MalformedBodiesChangeNothing) {
          R"({"Values":{"Id":3}})"},
         {"battles not JSON",
          [](DBHelperTest& t) {
-             return DBHelper::GetActiveBattles([&t](DBHelper::ReplySender&, const EventArgs&) {
-                 t.calls.push_back("success");
-             });
+             return DBHelper::GetActiveBattles(
+                 [&t](DBHelper::ReplySender&, const EventArgs&) { t.calls.push_back("success"); });
          },
          secretish},
         {"random match hand out of range",

@@ -67,10 +67,7 @@ TEST_F(PlayerProfileTest, RemoveFriendDropsTheIdAndKeepsTheOrder) {
         Friends after;
     };
     const std::vector<Case> cases = {
-        {{3, 5, 7}, 5, {3, 7}},
-        {{3, 5, 7}, 3, {5, 7}},
-        {{3, 5, 7}, 9, {3, 5, 7}},
-        {{}, 9, {}},
+        {{3, 5, 7}, 5, {3, 7}}, {{3, 5, 7}, 3, {5, 7}}, {{3, 5, 7}, 9, {3, 5, 7}}, {{}, 9, {}},
         {{5, 3, 5}, 5, {3}},  // a reply may break the no-duplicates rule
     };
     for (const auto& c : cases) {
@@ -106,8 +103,8 @@ TEST_F(PlayerProfileTest, SenderOutlivesAHandlerThatReplacesInstance) {
     PlayerProfile* profile = PlayerProfile::Create().get();  // owned by Instance alone
     profile->SeedCount = 12;
     std::vector<std::int32_t> seen;
-    auto replace = PlayerProfile::OnProfileUpdated().Subscribe(
-        [](PlayerProfile&, const PlayerProfileUpdatedEventArgs&) {
+    auto replace =
+        PlayerProfile::OnProfileUpdated().Subscribe([](PlayerProfile&, const PlayerProfileUpdatedEventArgs&) {
             PlayerProfile::SetInstance(std::make_shared<PlayerProfile>());
         });
     auto read = PlayerProfile::OnProfileUpdated().Subscribe(
@@ -179,8 +176,7 @@ TEST_F(PlayerProfileTest, StartersAreOwnedAndUnknownIdsAreNot) {
     PlayerProfile profile;
     profile.OwnsHoferMale = true;
     profile.OwnsGymAddictFemale = true;
-    for (const std::string id : {"zz1-basic-bb", "zz", "zzanything"})
-        EXPECT_TRUE(profile.OwnsBaller(id)) << id;
+    for (const std::string id : {"zz1-basic-bb", "zz", "zzanything"}) EXPECT_TRUE(profile.OwnsBaller(id)) << id;
     for (const std::string id : {"", "z", "hof-male", "gymaddict-female", "HOF-male-bb", "xzz1"})
         EXPECT_FALSE(profile.OwnsBaller(id)) << id;
     EXPECT_TRUE(profile.OwnsBaller("HOF-male"));

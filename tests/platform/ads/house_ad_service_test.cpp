@@ -101,8 +101,8 @@ TEST_F(HouseAdServiceTest, AShowThatCannotPlayFails) {
     service->Show("SecondChance");
     runner.Frame();
     EXPECT_FALSE(service->card->ActiveSelf());
-    EXPECT_EQ(listener.reports, (std::vector<std::string>{"3 error", "3 failed DoubleSeeds", "3 error",
-                                                          "3 failed SecondChance"}));
+    EXPECT_EQ(listener.reports,
+              (std::vector<std::string>{"3 error", "3 failed DoubleSeeds", "3 error", "3 failed SecondChance"}));
 }
 
 TEST_F(HouseAdServiceTest, TheBannerShowsWhenReadyAndHides) {

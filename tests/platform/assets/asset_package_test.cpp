@@ -12,11 +12,9 @@ namespace {
 
 using testing::PackageFixture;
 
-std::string Manifest(const std::vector<std::string>& frames)
-{
+std::string Manifest(const std::vector<std::string>& frames) {
     std::string text = R"({"frameRate": 24, "frames": [)";
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        text += (i ? ", \"" : "\"") + frames[i] + "\"";
+    for (std::size_t i = 0; i < frames.size(); ++i) text += (i ? ", \"" : "\"") + frames[i] + "\"";
     return text + "]}";
 }
 
@@ -26,19 +24,19 @@ class AssetPackageTest : public ::testing::Test {
 protected:
     PackageFixture fixture;
     std::filesystem::path file = fixture.Write(
-        "pack", {{"sprites/zeta.png", PackageFixture::Png(4, 2, 10)},
-                 {"sprites/alpha.png", PackageFixture::Png(3, 3, 20)},
-                 {"clips/call.wav", PackageFixture::Wav({1, -2, 3})},
-                 {"frames/spin/0.png", PackageFixture::Png(2, 2, 30)},
-                 {"frames/spin/1.png", PackageFixture::Png(2, 2, 40)},
-                 {"animations/spin.json", Bytes(Manifest({"frames/spin/0.png", "frames/spin/0.png", "frames/spin/1.png"}))},
-                 {"sprites/broken.png", Bytes("not a picture")},
-                 {"animations/hole.json", Bytes(Manifest({"frames/none.png"}))},
-                 {"readme.txt", Bytes("ignored")}});
+        "pack",
+        {{"sprites/zeta.png", PackageFixture::Png(4, 2, 10)},
+         {"sprites/alpha.png", PackageFixture::Png(3, 3, 20)},
+         {"clips/call.wav", PackageFixture::Wav({1, -2, 3})},
+         {"frames/spin/0.png", PackageFixture::Png(2, 2, 30)},
+         {"frames/spin/1.png", PackageFixture::Png(2, 2, 40)},
+         {"animations/spin.json", Bytes(Manifest({"frames/spin/0.png", "frames/spin/0.png", "frames/spin/1.png"}))},
+         {"sprites/broken.png", Bytes("not a picture")},
+         {"animations/hole.json", Bytes(Manifest({"frames/none.png"}))},
+         {"readme.txt", Bytes("ignored")}});
 };
 
-TEST_F(AssetPackageTest, OpeningReadsTheIndexOnlyAndListsNamesInPackageOrder)
-{
+TEST_F(AssetPackageTest, OpeningReadsTheIndexOnlyAndListsNamesInPackageOrder) {
     auto package = AssetPackage::Open(file).package;
     EXPECT_EQ(package->DecodedCount(), 0u);
     EXPECT_EQ(package->SpriteNames(), (std::vector<std::string>{"zeta", "alpha", "broken"}));
@@ -46,8 +44,7 @@ TEST_F(AssetPackageTest, OpeningReadsTheIndexOnlyAndListsNamesInPackageOrder)
     EXPECT_EQ(package->AnimationNames(), (std::vector<std::string>{"spin", "hole"}));
 }
 
-TEST_F(AssetPackageTest, AnAssetDecodesOnFirstLookupAndIsCached)
-{
+TEST_F(AssetPackageTest, AnAssetDecodesOnFirstLookupAndIsCached) {
     auto package = AssetPackage::Open(file).package;
     auto first = package->GetSprite("alpha").lock();
     ASSERT_TRUE(first);
@@ -67,8 +64,7 @@ TEST_F(AssetPackageTest, AnAssetDecodesOnFirstLookupAndIsCached)
     EXPECT_EQ(clip->sampleRate, 22050);
 }
 
-TEST_F(AssetPackageTest, MissingNamesAndOtherKindsFindNothing)
-{
+TEST_F(AssetPackageTest, MissingNamesAndOtherKindsFindNothing) {
     auto package = AssetPackage::Open(file).package;
     EXPECT_TRUE(package->GetSprite("nope").expired());
     EXPECT_TRUE(package->GetSprite("call").expired());
@@ -76,17 +72,14 @@ TEST_F(AssetPackageTest, MissingNamesAndOtherKindsFindNothing)
     EXPECT_TRUE(package->GetAnimation("readme").expired());
 }
 
-TEST_F(AssetPackageTest, ListingReturnsEveryReadablePictureInPackageOrder)
-{
+TEST_F(AssetPackageTest, ListingReturnsEveryReadablePictureInPackageOrder) {
     auto package = AssetPackage::Open(file).package;
     std::vector<std::string> names;
-    for (const auto& sprite : package->GetAllSprites())
-        names.push_back(sprite.lock()->name);
+    for (const auto& sprite : package->GetAllSprites()) names.push_back(sprite.lock()->name);
     EXPECT_EQ(names, (std::vector<std::string>{"zeta", "alpha"}));
 }
 
-TEST_F(AssetPackageTest, AnimationFramesFollowTheManifestAndShareHeldPoses)
-{
+TEST_F(AssetPackageTest, AnimationFramesFollowTheManifestAndShareHeldPoses) {
     auto package = AssetPackage::Open(file).package;
     auto spin = package->GetAnimation("spin").lock();
     ASSERT_TRUE(spin);
@@ -97,8 +90,7 @@ TEST_F(AssetPackageTest, AnimationFramesFollowTheManifestAndShareHeldPoses)
     EXPECT_EQ(spin->frames[2]->rgba[0], 40);
 }
 
-TEST_F(AssetPackageTest, ClosingThePackageLeavesEveryHandleEmpty)
-{
+TEST_F(AssetPackageTest, ClosingThePackageLeavesEveryHandleEmpty) {
     auto package = AssetPackage::Open(file).package;
     SpriteHandle sprite = package->GetSprite("zeta");
     PitchAnimationHandle spin = package->GetAnimation("spin");
@@ -110,8 +102,7 @@ TEST_F(AssetPackageTest, ClosingThePackageLeavesEveryHandleEmpty)
     EXPECT_TRUE(clip.expired());
 }
 
-TEST_F(AssetPackageTest, ACorruptAssetIsLoggedWithTheFileAndFindsNothing)
-{
+TEST_F(AssetPackageTest, ACorruptAssetIsLoggedWithTheFileAndFindsNothing) {
     auto package = AssetPackage::Open(file).package;
     log::ClearRecentLines();
     EXPECT_TRUE(package->GetSprite("broken").expired());
@@ -125,8 +116,7 @@ TEST_F(AssetPackageTest, ACorruptAssetIsLoggedWithTheFileAndFindsNothing)
     EXPECT_NE(lines[0].text.find("broken"), std::string::npos);
 }
 
-TEST_F(AssetPackageTest, MissingTruncatedOrForeignFilesFailNamingTheFile)
-{
+TEST_F(AssetPackageTest, MissingTruncatedOrForeignFilesFailNamingTheFile) {
     const auto bytes = [&] {
         std::ifstream in(file, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -146,8 +136,7 @@ TEST_F(AssetPackageTest, MissingTruncatedOrForeignFilesFailNamingTheFile)
     }
 }
 
-TEST_F(AssetPackageTest, AFlippedByteInsideAnEntryIsCaughtByItsChecksum)
-{
+TEST_F(AssetPackageTest, AFlippedByteInsideAnEntryIsCaughtByItsChecksum) {
     std::string bytes;
     {
         std::ifstream in(file, std::ios::binary);

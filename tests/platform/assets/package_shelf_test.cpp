@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/data_directory.h"
-#include "platform/log/log.h"
 #include "platform/base/errors.h"
+#include "platform/log/log.h"
 #include "tests/platform/assets/package_fixture.h"
 
 namespace kovalt {
@@ -14,8 +14,7 @@ using testing::PackageFixture;
 
 class PackageShelfTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fixture.Write("ui/first", {{"sprites/one.png", PackageFixture::Png(1, 1, 1)}});
         fixture.Write("ui/second", {{"sprites/two.png", PackageFixture::Png(1, 1, 2)}});
         DataDirectory::SetRoot(fixture.dir);
@@ -25,23 +24,20 @@ protected:
     PackageShelf shelf;
 };
 
-TEST_F(PackageShelfTest, OpensPackagesByDataDirectoryPath)
-{
+TEST_F(PackageShelfTest, OpensPackagesByDataDirectoryPath) {
     ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     EXPECT_TRUE(shelf.IsOpen("KEY"));
     EXPECT_EQ(shelf.Get("KEY").File(), fixture.dir / "ui" / "first");
     EXPECT_FALSE(shelf.Get("KEY").GetSprite("one").expired());
 }
 
-TEST_F(PackageShelfTest, AKeyThatIsNotOpenIsAMissingKey)
-{
+TEST_F(PackageShelfTest, AKeyThatIsNotOpenIsAMissingKey) {
     EXPECT_THROW(shelf.Get("KEY"), KeyNotFoundError);
     EXPECT_THROW(shelf.Close("KEY"), KeyNotFoundError);
     EXPECT_NO_THROW(shelf.CloseIfOpen("KEY"));
 }
 
-TEST_F(PackageShelfTest, OpeningAgainReplacesAndClosesTheEarlierPackage)
-{
+TEST_F(PackageShelfTest, OpeningAgainReplacesAndClosesTheEarlierPackage) {
     ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
     ASSERT_TRUE(shelf.Open("KEY", {"ui", "second"}));
@@ -49,8 +45,7 @@ TEST_F(PackageShelfTest, OpeningAgainReplacesAndClosesTheEarlierPackage)
     EXPECT_FALSE(shelf.Get("KEY").GetSprite("two").expired());
 }
 
-TEST_F(PackageShelfTest, AFailedOpenLeavesTheEarlierPackageInPlace)
-{
+TEST_F(PackageShelfTest, AFailedOpenLeavesTheEarlierPackageInPlace) {
     ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
     log::ClearRecentLines();
@@ -61,8 +56,7 @@ TEST_F(PackageShelfTest, AFailedOpenLeavesTheEarlierPackageInPlace)
     EXPECT_NE(log::RecentLines()[0].text.find((fixture.dir / "ui" / "missing").string()), std::string::npos);
 }
 
-TEST_F(PackageShelfTest, ClosingDestroysWhatWasTaken)
-{
+TEST_F(PackageShelfTest, ClosingDestroysWhatWasTaken) {
     ASSERT_TRUE(shelf.Open("KEY", {"ui", "first"}));
     SpriteHandle one = shelf.Get("KEY").GetSprite("one");
     shelf.Close("KEY");

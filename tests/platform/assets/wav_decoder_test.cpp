@@ -9,8 +9,7 @@ namespace {
 
 using testing::PackageFixture;
 
-TEST(WavDecoderTest, ReadsSixteenBitPcm)
-{
+TEST(WavDecoderTest, ReadsSixteenBitPcm) {
     std::string error;
     auto clip = DecodeWav(PackageFixture::Wav({0, 32767, -32768}, 8000), "x", error);
     ASSERT_TRUE(clip) << error;
@@ -19,8 +18,7 @@ TEST(WavDecoderTest, ReadsSixteenBitPcm)
     EXPECT_EQ(clip->samples, (std::vector<std::int16_t>{0, 32767, -32768}));
 }
 
-TEST(WavDecoderTest, RefusesMalformedFilesWithAReason)
-{
+TEST(WavDecoderTest, RefusesMalformedFilesWithAReason) {
     const auto good = PackageFixture::Wav({1, 2, 3, 4});
     auto truncated = good;
     truncated.resize(good.size() - 3);
@@ -32,7 +30,12 @@ TEST(WavDecoderTest, RefusesMalformedFilesWithAReason)
     oversizedChunk[40] = 0xff;
     oversizedChunk[43] = 0x7f;
     const std::vector<std::vector<std::uint8_t>> cases = {
-        {}, {'R', 'I', 'F', 'F'}, truncated, eightBit, compressed, oversizedChunk,
+        {},
+        {'R', 'I', 'F', 'F'},
+        truncated,
+        eightBit,
+        compressed,
+        oversizedChunk,
         std::vector<std::uint8_t>(good.begin(), good.begin() + 36),
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {

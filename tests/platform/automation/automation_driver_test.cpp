@@ -214,10 +214,26 @@ TEST_F(AutomationDriverTest, LogGivesTheRecentLines) {
 }
 
 TEST_F(AutomationDriverTest, BadCommandsGetAnErrorAndTheGameGoesOn) {
-    const char* bad[] = {"",          "dance",         "frames",       "frames 0",          "frames abc",
-                         "frames 1 -1", "frames 1 2 3", "frames 99999999", "wait -1",       "wait nan",
-                         "wait inf",  "touch sideways 1 2", "touch begin x 2", "touch begin 1e9 2", "type Screen/Name",
-                         "tap \"unclosed", "quit now",  "settings",     "choose",            "screenshot"};
+    const char* bad[] = {"",
+                         "dance",
+                         "frames",
+                         "frames 0",
+                         "frames abc",
+                         "frames 1 -1",
+                         "frames 1 2 3",
+                         "frames 99999999",
+                         "wait -1",
+                         "wait nan",
+                         "wait inf",
+                         "touch sideways 1 2",
+                         "touch begin x 2",
+                         "touch begin 1e9 2",
+                         "type Screen/Name",
+                         "tap \"unclosed",
+                         "quit now",
+                         "settings",
+                         "choose",
+                         "screenshot"};
     std::string script;
     for (const char* line : bad) script += std::string(line) + "\n";
     script += "frames 1\n";

@@ -10,12 +10,11 @@ TEST(CommandWords, SplitsAtSpacesAndKeepsQuotedTextWhole) {
         const char* line;
         std::vector<std::string> words;
     };
-    for (const auto& c : {Case{"tap Canvas/Play", {"tap", "Canvas/Play"}},
-                          Case{"  frames   3\t0.5 \r", {"frames", "3", "0.5"}},
-                          Case{"tap text \"SIGN IN\"", {"tap", "text", "SIGN IN"}},
-                          Case{R"(type F "say \"hi\" \\o/")", {"type", "F", R"(say "hi" \o/)"}},
-                          Case{"type F \"\"", {"type", "F", ""}},
-                          Case{"", {}}}) {
+    for (const auto& c :
+         {Case{"tap Canvas/Play", {"tap", "Canvas/Play"}}, Case{"  frames   3\t0.5 \r", {"frames", "3", "0.5"}},
+          Case{"tap text \"SIGN IN\"", {"tap", "text", "SIGN IN"}},
+          Case{R"(type F "say \"hi\" \\o/")", {"type", "F", R"(say "hi" \o/)"}}, Case{"type F \"\"", {"type", "F", ""}},
+          Case{"", {}}}) {
         std::string error;
         auto words = SplitCommandWords(c.line, error);
         ASSERT_TRUE(words) << c.line << ": " << error;

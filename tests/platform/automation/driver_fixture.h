@@ -36,9 +36,8 @@ protected:
         if (!driver) {
             AutomationDriver::Options options;
             options.settings = settings;
-            driver = std::make_unique<AutomationDriver>(*loop, options, [this](const std::string& line) {
-                raw.push_back(line);
-            });
+            driver = std::make_unique<AutomationDriver>(*loop, options,
+                                                        [this](const std::string& line) { raw.push_back(line); });
         }
         return *driver;
     }

@@ -76,9 +76,18 @@ TEST_F(ScreenAuditTest, EachKindOfFaultIsFoundOnAScreenMadeToHaveIt) {
              label->text = "BACK TO THE HOME SCREEN";
              label->minFontSize = 40;
          }},
-        {"small", [&] { ButtonAt("Tiny", {0, 0}, {300, 80}); }},
-        {"contrast", [&] { Label(Box(*screen, "Dark", {0, 0}, {900, 200}, house::NAVY), "DARK ON DARK", {860, 120}, house::NIGHT); }},
-        {"no-picture", [&] { Box(*screen, "Banner", {0, 600}, {600, 120}, Color{1, 1, 1, 1}); }},
+        {"small",
+         [&] {
+             ButtonAt("Tiny", {0, 0}, {300, 80});
+         }},
+        {"contrast",
+         [&] {
+             Label(Box(*screen, "Dark", {0, 0}, {900, 200}, house::NAVY), "DARK ON DARK", {860, 120}, house::NIGHT);
+         }},
+        {"no-picture",
+         [&] {
+             Box(*screen, "Banner", {0, 600}, {600, 120}, Color{1, 1, 1, 1});
+         }},
         {"covered",
          [&] {
              ButtonAt("Friends", {0, -800}, {440, 160});
@@ -91,7 +100,8 @@ TEST_F(ScreenAuditTest, EachKindOfFaultIsFoundOnAScreenMadeToHaveIt) {
         screen = &Box(scene.Root(), "Screen", {0, 0}, {1080, 1920}, house::NIGHT);
         c.make();
         auto counts = Counts();
-        for (auto& [kind, count] : counts) EXPECT_EQ(count, kind == c.kind ? 1 : 0) << "made for " << c.kind << ", counted " << kind;
+        for (auto& [kind, count] : counts)
+            EXPECT_EQ(count, kind == c.kind ? 1 : 0) << "made for " << c.kind << ", counted " << kind;
     }
     auto findings = One("audit")["findings"];
     ASSERT_EQ(findings.size(), 1u);

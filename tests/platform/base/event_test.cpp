@@ -19,8 +19,10 @@ TEST(EventTest, SubscribersAreCalledInOrderWithTheSender) {
     Event<Raiser, Args> event;
     Raiser raiser{"r"};
     std::vector<std::string> calls;
-    auto a = event.Subscribe([&](Raiser& s, const Args& args) { calls.push_back("a" + s.name + std::to_string(args.value)); });
-    auto b = event.Subscribe([&](Raiser& s, const Args& args) { calls.push_back("b" + s.name + std::to_string(args.value)); });
+    auto a = event.Subscribe(
+        [&](Raiser& s, const Args& args) { calls.push_back("a" + s.name + std::to_string(args.value)); });
+    auto b = event.Subscribe(
+        [&](Raiser& s, const Args& args) { calls.push_back("b" + s.name + std::to_string(args.value)); });
     event.Raise(raiser, {7});
     EXPECT_EQ(calls, (std::vector<std::string>{"ar7", "br7"}));
 }

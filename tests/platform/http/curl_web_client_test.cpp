@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -60,9 +60,8 @@ protected:
     }
     ~CurlWebClientTest() override { fs::remove_all(dir); }
 
-    fs::path dir = fs::temp_directory_path() /
-                   ("kovalt-http-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = fs::temp_directory_path() / ("kovalt-http-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TestCertificate certificate;
     TestCertificate stranger;
     std::string trustedCa;
@@ -137,7 +136,8 @@ TEST_F(CurlWebClientTest, ManyTransfersInFlightCompleteWithinTheFrameLoop) {
     for (int i = 0; i < 16; ++i)
         transfers.push_back(client.Post(server.Root() + "/echo", WebForm().Add("n", std::to_string(i))));
     EXPECT_EQ(client.InFlight(), transfers.size());
-    ASSERT_TRUE(PollUntil(client, [&] { return client.InFlight() == 0; }, 3000));
+    ASSERT_TRUE(PollUntil(
+        client, [&] { return client.InFlight() == 0; }, 3000));
     for (std::size_t i = 0; i < transfers.size(); ++i) {
         ASSERT_TRUE(transfers[i]->Done());
         EXPECT_EQ(transfers[i]->Reply(), (WebReply{200, "n=" + std::to_string(i) + "\n"}));

@@ -12,8 +12,7 @@ protected:
     void SetUp() override { ClearRecentLines(); }
 };
 
-TEST_F(LogTest, EachLevelIsKeptWithItsText)
-{
+TEST_F(LogTest, EachLevelIsKeptWithItsText) {
     Info("SpawnerStart:");
     Warning("PITCH QUEUE EMPTIED");
     Error("reply was not a profile");
@@ -25,8 +24,7 @@ TEST_F(LogTest, EachLevelIsKeptWithItsText)
                              }));
 }
 
-TEST_F(LogTest, FormatFieldsAreFilledAndPlainBracesAreKept)
-{
+TEST_F(LogTest, FormatFieldsAreFilledAndPlainBracesAreKept) {
     Info("level {} of {}", 3, "Majors");
     Warning(std::string("{not a field}"));
 
@@ -36,8 +34,7 @@ TEST_F(LogTest, FormatFieldsAreFilledAndPlainBracesAreKept)
                              }));
 }
 
-TEST_F(LogTest, OnlyTheMostRecentLinesAreKept)
-{
+TEST_F(LogTest, OnlyTheMostRecentLinesAreKept) {
     for (std::size_t i = 0; i < RECENT_LINES_CAPACITY + 5; ++i) {
         Info("line {}", i);
     }
@@ -48,8 +45,7 @@ TEST_F(LogTest, OnlyTheMostRecentLinesAreKept)
     EXPECT_EQ(lines.back().text, "line " + std::to_string(RECENT_LINES_CAPACITY + 4));
 }
 
-TEST_F(LogTest, ClearingForgetsEarlierLines)
-{
+TEST_F(LogTest, ClearingForgetsEarlierLines) {
     Error("before");
     ClearRecentLines();
     Info("after");

@@ -10,8 +10,7 @@
 namespace kovalt {
 namespace {
 
-std::vector<int> Draw(Random& random, int count)
-{
+std::vector<int> Draw(Random& random, int count) {
     std::vector<int> values;
     for (int i = 0; i < count; ++i) {
         values.push_back(random.Range(0, 1000));
@@ -19,8 +18,7 @@ std::vector<int> Draw(Random& random, int count)
     return values;
 }
 
-TEST(RandomTest, SameSeedGivesTheSameSequence)
-{
+TEST(RandomTest, SameSeedGivesTheSameSequence) {
     Random first(42);
     Random second(42);
     Random other(43);
@@ -30,8 +28,7 @@ TEST(RandomTest, SameSeedGivesTheSameSequence)
     EXPECT_NE(sequence, Draw(other, 50));
 }
 
-TEST(RandomTest, IntegersCoverTheRangeWithoutItsUpperBound)
-{
+TEST(RandomTest, IntegersCoverTheRangeWithoutItsUpperBound) {
     Random random(7);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -43,8 +40,7 @@ TEST(RandomTest, IntegersCoverTheRangeWithoutItsUpperBound)
     EXPECT_EQ(seen, (std::set<int>{-3, -2, -1, 0, 1, 2}));
 }
 
-TEST(RandomTest, EmptyOrSingleRangeGivesItsLowerBound)
-{
+TEST(RandomTest, EmptyOrSingleRangeGivesItsLowerBound) {
     Random random(1);
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, 2), 5);
@@ -52,16 +48,14 @@ TEST(RandomTest, EmptyOrSingleRangeGivesItsLowerBound)
     EXPECT_EQ(random.Range(INT_MIN, INT_MIN + 1), INT_MIN);
 }
 
-TEST(RandomTest, FullIntegerRangeDoesNotOverflow)
-{
+TEST(RandomTest, FullIntegerRangeDoesNotOverflow) {
     Random random(3);
     for (int i = 0; i < 100; ++i) {
         EXPECT_LT(random.Range(INT_MIN, INT_MAX), INT_MAX);
     }
 }
 
-TEST(RandomTest, FloatsStayBetweenTheBoundsInEitherOrder)
-{
+TEST(RandomTest, FloatsStayBetweenTheBoundsInEitherOrder) {
     Random random(11);
     float lowest = 1.0f;
     float highest = 0.0f;
@@ -80,8 +74,7 @@ TEST(RandomTest, FloatsStayBetweenTheBoundsInEitherOrder)
     EXPECT_GT(highest, 0.7f);
 }
 
-TEST(RandomTest, ClockSeededGeneratorDrawsInRange)
-{
+TEST(RandomTest, ClockSeededGeneratorDrawsInRange) {
     Random random;
     for (int i = 0; i < 100; ++i) {
         int value = random.Range(1, 7);

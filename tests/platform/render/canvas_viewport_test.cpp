@@ -21,11 +21,11 @@ TEST_P(CanvasViewportFit, ScalesToFitAndCentresWithBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, CanvasViewportFit,
-                         ::testing::Values(FitCase{1080, 1920, 1, 0, 0},      // exact
-                                           FitCase{540, 960, 0.5f, 0, 0},     // half size
+                         ::testing::Values(FitCase{1080, 1920, 1, 0, 0},              // exact
+                                           FitCase{540, 960, 0.5f, 0, 0},             // half size
                                            FitCase{1920, 1080, 0.5625f, 656.25f, 0},  // landscape: bars left and right
-                                           FitCase{1080, 2400, 1, 0, 240},    // taller phone: bars above and below
-                                           FitCase{2160, 3840, 2, 0, 0}));    // high density
+                                           FitCase{1080, 2400, 1, 0, 240},  // taller phone: bars above and below
+                                           FitCase{2160, 3840, 2, 0, 0}));  // high density
 
 TEST(CanvasViewport, OutputPointsMapBackToTheCanvas) {
     auto v = CanvasViewport::Fit({1080, 1920}, 1920, 1080);

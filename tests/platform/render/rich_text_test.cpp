@@ -59,7 +59,8 @@ TEST_P(RichTextColor, Parses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RichTextColor,
-                         ::testing::Values(ColorCase{"#00ff00", {0, 1, 0, 1}}, ColorCase{"#0000ff80", {0, 0, 1, 128.0f / 255}},
+                         ::testing::Values(ColorCase{"#00ff00", {0, 1, 0, 1}},
+                                           ColorCase{"#0000ff80", {0, 0, 1, 128.0f / 255}},
                                            ColorCase{"#fff", {1, 1, 1, 1}}, ColorCase{"\"#ff0000\"", {1, 0, 0, 1}},
                                            ColorCase{"white", {1, 1, 1, 1}},
                                            ColorCase{"#zzzzzz", {0, 0, 0, 1}},  // unreadable: unchanged

@@ -64,7 +64,9 @@ protected:
 
     void Draw() { renderer->Draw(scene, controls); }
 
-    Rgba At(float canvasX, float canvasY) const { return AtOutput(static_cast<int>(canvasX / 2), static_cast<int>(canvasY / 2)); }
+    Rgba At(float canvasX, float canvasY) const {
+        return AtOutput(static_cast<int>(canvasX / 2), static_cast<int>(canvasY / 2));
+    }
     Rgba AtOutput(int x, int y) const {
         SDL_Surface* s = surface->Surface();
         auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
@@ -138,7 +140,7 @@ TEST_F(SceneRendererTest, LongLabelsWrapWithinTheirWidth) {
     label.fontSize = 60;
     Draw();
     auto dark = [](Rgba c) { return c.r < 80; };
-    EXPECT_EQ(CountInRect({520, 700, 500, 600}, dark), 0);  // nothing spills to the right
+    EXPECT_EQ(CountInRect({520, 700, 500, 600}, dark), 0);   // nothing spills to the right
     EXPECT_GT(CountInRect({100, 700, 400, 250}, dark), 0);   // several lines above ...
     EXPECT_GT(CountInRect({100, 1050, 400, 250}, dark), 0);  // ... and below the middle
 }

@@ -5,12 +5,12 @@
 
 #include "platform/headless/headless_runner.h"
 #include "platform/scene/button.h"
+#include "platform/scene/control_bindings.h"
 #include "platform/scene/dropdown.h"
 #include "platform/scene/image.h"
 #include "platform/scene/input_field.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/scene.h"
-#include "platform/scene/control_bindings.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
 

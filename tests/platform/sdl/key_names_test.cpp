@@ -21,7 +21,8 @@ TEST(KeyNames, NamesAndSdlKeycodesGiveTheGamesKeys) {
         EXPECT_EQ(KeyCodeFromName(KeyCodeName(c.key)), c.key) << c.name;
     }
     EXPECT_EQ(KeyCodeFromName("enter"), KeyCode::Return);
-    for (const char* unknown : {"", "none", "f1", "10", "a"}) EXPECT_EQ(KeyCodeFromName(unknown), std::nullopt) << unknown;
+    for (const char* unknown : {"", "none", "f1", "10", "a"})
+        EXPECT_EQ(KeyCodeFromName(unknown), std::nullopt) << unknown;
     EXPECT_EQ(KeyCodeFromSdl(SDLK_a), std::nullopt);
 }
 

@@ -36,8 +36,7 @@ public:
     fs::path KeyFile() const { return directory.Path() / DeviceSettingsStore::KEY_FILE; }
 
     // Every byte of every file the store keeps, journals included.
-    std::string AllStoredBytes() const
-    {
+    std::string AllStoredBytes() const {
         std::string bytes;
         for (const auto& entry : fs::recursive_directory_iterator(directory.Path())) {
             if (entry.is_regular_file()) {
@@ -47,8 +46,7 @@ public:
         return bytes;
     }
 
-    std::vector<fs::path> FilesNamedLike(std::string_view part) const
-    {
+    std::vector<fs::path> FilesNamedLike(std::string_view part) const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(directory.Path())) {
             if (entry.path().filename().string().find(part) != std::string::npos) {
@@ -58,24 +56,21 @@ public:
         return found;
     }
 
-    static bool Logged(log::Level level, std::string_view part)
-    {
+    static bool Logged(log::Level level, std::string_view part) {
         auto lines = log::RecentLines();
         return std::any_of(lines.begin(), lines.end(), [&](const log::Line& line) {
             return line.level == level && line.text.find(part) != std::string::npos;
         });
     }
 
-    static mode_t ModeOf(const fs::path& path)
-    {
+    static mode_t ModeOf(const fs::path& path) {
         struct stat status {};
         EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
         return status.st_mode & 0777;
     }
 
     // The raw column as SQLite holds it, read behind the store's back.
-    std::pair<int, std::string> RawValue(std::string_view key) const
-    {
+    std::pair<int, std::string> RawValue(std::string_view key) const {
         sqlite3* db = nullptr;
         sqlite3_open_v2(DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* statement = nullptr;
@@ -92,8 +87,7 @@ public:
         return result;
     }
 
-    void ExecuteBehindTheStore(const char* sql) const
-    {
+    void ExecuteBehindTheStore(const char* sql) const {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(DatabaseFile().c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -103,8 +97,7 @@ public:
     testing::TempDirectory directory;
 };
 
-TEST_F(DeviceSettingsStoreTest, ValuesSurviveReopening)
-{
+TEST_F(DeviceSettingsStoreTest, ValuesSurviveReopening) {
     {
         DeviceSettingsStore store(directory.Path());
         EXPECT_TRUE(store.IsPersistent());
@@ -125,8 +118,7 @@ TEST_F(DeviceSettingsStoreTest, ValuesSurviveReopening)
     EXPECT_TRUE(DeviceSettingsStore(directory.Path()).Keys().empty());
 }
 
-TEST_F(DeviceSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear)
-{
+TEST_F(DeviceSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear) {
     const std::string earlier = "earl13r-l0g1n-k3y-c0de";
     {
         DeviceSettingsStore store(directory.Path());
@@ -142,8 +134,7 @@ TEST_F(DeviceSettingsStoreTest, NoFileHoldsTheLoginKeyInTheClear)
     EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(DeviceSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce)
-{
+TEST_F(DeviceSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce) {
     DeviceSettingsStore store(directory.Path());
     store.SetString(LOGIN_KEY, SECRET);
     auto first = RawValue(LOGIN_KEY);
@@ -158,8 +149,7 @@ TEST_F(DeviceSettingsStoreTest, EachWriteSealsTheLoginKeyWithAFreshNonce)
     EXPECT_EQ(RawValue("homebackgroundid"), (std::pair<int, std::string>{SQLITE_TEXT, "S1T0_2048"}));
 }
 
-TEST_F(DeviceSettingsStoreTest, ALoginKeyFoundInTheClearIsSealedOnOpening)
-{
+TEST_F(DeviceSettingsStoreTest, ALoginKeyFoundInTheClearIsSealedOnOpening) {
     DeviceSettingsStore(directory.Path()).SetInt("playerId", 42);
     ExecuteBehindTheStore(("INSERT INTO settings VALUES ('banana', '" + SECRET + "')").c_str());
 
@@ -169,8 +159,7 @@ TEST_F(DeviceSettingsStoreTest, ALoginKeyFoundInTheClearIsSealedOnOpening)
     EXPECT_EQ(AllStoredBytes().find(SECRET), std::string::npos);
 }
 
-TEST_F(DeviceSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentStore)
-{
+TEST_F(DeviceSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentStore) {
     // Each round kills the writer after a different number of finished rounds
     // of writes, so the kill lands at varying points inside a write.
     for (int acknowledged : {1, 7, 23, 40}) {
@@ -217,14 +206,14 @@ TEST_F(DeviceSettingsStoreTest, AWriterKilledMidWriteLeavesAReadableConsistentSt
     EXPECT_TRUE(FilesNamedLike("damaged").empty());
 }
 
-TEST_F(DeviceSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty)
-{
+TEST_F(DeviceSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
         void (*damage)(DeviceSettingsStoreTest&);
     };
     const Case cases[] = {
-        {"not a database", [](DeviceSettingsStoreTest& test) { WriteFile(test.DatabaseFile(), std::string(8192, 'x')); }},
+        {"not a database",
+         [](DeviceSettingsStoreTest& test) { WriteFile(test.DatabaseFile(), std::string(8192, 'x')); }},
         {"scribbled pages",
          [](DeviceSettingsStoreTest& test) {
              {
@@ -258,15 +247,17 @@ TEST_F(DeviceSettingsStoreTest, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmp
         }
 
         auto aside = FilesNamedLike(".damaged-");
-        std::erase_if(aside, [](const fs::path& path) { return path.string().ends_with("-wal") || path.string().ends_with("-shm"); });
+        std::erase_if(aside, [](const fs::path& path) {
+            return path.string().ends_with("-wal") || path.string().ends_with("-shm");
+        });
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(ReadFile(aside.front()) == damagedBytes) << "the damaged file was changed before it was moved aside";
+        EXPECT_TRUE(ReadFile(aside.front()) == damagedBytes)
+            << "the damaged file was changed before it was moved aside";
         EXPECT_EQ(DeviceSettingsStore(directory.Path()).GetInt("playerId"), 7);
     }
 }
 
-TEST_F(DeviceSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory)
-{
+TEST_F(DeviceSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory) {
     WriteFile(directory.Path() / "plain-file", "");
     DeviceSettingsStore store(directory.Path() / "plain-file" / "kovalt");
 
@@ -278,8 +269,7 @@ TEST_F(DeviceSettingsStoreTest, AnUnusableDirectoryKeepsSettingsInMemory)
     EXPECT_EQ(store.GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(DeviceSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly)
-{
+TEST_F(DeviceSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly) {
     DeviceSettingsStore store(directory.Path());
     store.SetString(LOGIN_KEY, SECRET);
 
@@ -288,8 +278,7 @@ TEST_F(DeviceSettingsStoreTest, TheKeyFileIsReadableByItsOwnerOnly)
     EXPECT_TRUE(FilesNamedLike(".new-").empty());
 }
 
-TEST_F(DeviceSettingsStoreTest, AKeyFileOpenToOthersIsRestrictedAndStillUsed)
-{
+TEST_F(DeviceSettingsStoreTest, AKeyFileOpenToOthersIsRestrictedAndStillUsed) {
     DeviceSettingsStore(directory.Path()).SetString(LOGIN_KEY, SECRET);
     ASSERT_EQ(chmod(KeyFile().c_str(), 0644), 0);
 
@@ -300,8 +289,7 @@ TEST_F(DeviceSettingsStoreTest, AKeyFileOpenToOthersIsRestrictedAndStillUsed)
     EXPECT_EQ(store.GetString(LOGIN_KEY), SECRET);
 }
 
-TEST_F(DeviceSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
-{
+TEST_F(DeviceSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent) {
     struct Case {
         const char* name;
         void (*change)(const fs::path& keyFile);
@@ -337,8 +325,7 @@ TEST_F(DeviceSettingsStoreTest, WithoutItsKeyTheLoginKeyReadsAsAbsent)
     }
 }
 
-TEST_F(DeviceSettingsStoreTest, AKeyFileThatIsALinkIsRefusedAndTheLoginKeyIsNotStored)
-{
+TEST_F(DeviceSettingsStoreTest, AKeyFileThatIsALinkIsRefusedAndTheLoginKeyIsNotStored) {
     WriteFile(directory.Path() / "elsewhere", std::string(32, 'k'));
     fs::create_symlink(directory.Path() / "elsewhere", KeyFile());
 

@@ -14,8 +14,7 @@ namespace {
 
 const std::string SECRET = "l4yer-l0g1n-k3y";
 
-bool Holds(const SettingsStore::Value& value, const std::string& text)
-{
+bool Holds(const SettingsStore::Value& value, const std::string& text) {
     if (const auto* plain = std::get_if<std::string>(&value)) return plain->find(text) != std::string::npos;
     const auto& bytes = std::get<SettingsStore::Bytes>(value);
     return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
@@ -23,8 +22,7 @@ bool Holds(const SettingsStore::Value& value, const std::string& text)
 
 // The layer works over any store: here one in memory, which then holds the
 // login key only sealed and every other value as it was given.
-TEST(SealedLoginKeyStore, TheStoreBelowHoldsTheLoginKeyOnlySealed)
-{
+TEST(SealedLoginKeyStore, TheStoreBelowHoldsTheLoginKeyOnlySealed) {
     auto memory = std::make_unique<MemorySettingsStore>();
     const SettingsStore& below = *memory;
     SealedLoginKeyStore store(DeviceKey::Ephemeral(), std::move(memory));
@@ -40,8 +38,7 @@ TEST(SealedLoginKeyStore, TheStoreBelowHoldsTheLoginKeyOnlySealed)
     EXPECT_EQ(below.GetString("playerName"), SECRET);
 }
 
-TEST(SealedLoginKeyStore, AClearLoginKeyBelowIsSealedWhenTheLayerOpens)
-{
+TEST(SealedLoginKeyStore, AClearLoginKeyBelowIsSealedWhenTheLayerOpens) {
     auto memory = std::make_unique<MemorySettingsStore>();
     memory->SetString(SettingsStore::LOGIN_KEY, SECRET);
     const SettingsStore& below = *memory;
@@ -54,8 +51,7 @@ TEST(SealedLoginKeyStore, AClearLoginKeyBelowIsSealedWhenTheLayerOpens)
     EXPECT_EQ(log::RecentLines()[0].level, log::Level::Warning);
 }
 
-TEST(SealedLoginKeyStore, WithoutADeviceKeyTheLoginKeyIsNotStoredAtAll)
-{
+TEST(SealedLoginKeyStore, WithoutADeviceKeyTheLoginKeyIsNotStoredAtAll) {
     auto memory = std::make_unique<MemorySettingsStore>();
     const SettingsStore& below = *memory;
     SealedLoginKeyStore store(std::nullopt, std::move(memory));

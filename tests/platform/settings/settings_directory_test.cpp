@@ -11,14 +11,12 @@ namespace {
 
 class SettingsDirectoryTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Restore("XDG_DATA_HOME", dataHome);
         Restore("HOME", home);
     }
 
-    static void Set(const char* name, const char* value)
-    {
+    static void Set(const char* name, const char* value) {
         if (value != nullptr) {
             setenv(name, value, 1);
         } else {
@@ -27,14 +25,12 @@ protected:
     }
 
 private:
-    static std::optional<std::string> Saved(const char* name)
-    {
+    static std::optional<std::string> Saved(const char* name) {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     }
 
-    static void Restore(const char* name, const std::optional<std::string>& value)
-    {
+    static void Restore(const char* name, const std::optional<std::string>& value) {
         Set(name, value ? value->c_str() : nullptr);
     }
 
@@ -42,8 +38,7 @@ private:
     std::optional<std::string> home = Saved("HOME");
 };
 
-TEST_F(SettingsDirectoryTest, FollowsTheDataHomeOrFallsBackToTheHomeDirectory)
-{
+TEST_F(SettingsDirectoryTest, FollowsTheDataHomeOrFallsBackToTheHomeDirectory) {
     struct Case {
         const char* dataHome;
         const char* home;
@@ -58,7 +53,8 @@ TEST_F(SettingsDirectoryTest, FollowsTheDataHomeOrFallsBackToTheHomeDirectory)
     for (const auto& c : cases) {
         Set("XDG_DATA_HOME", c.dataHome);
         Set("HOME", c.home);
-        EXPECT_EQ(DefaultSettingsDirectory(), std::filesystem::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
+        EXPECT_EQ(DefaultSettingsDirectory(), std::filesystem::path(c.expected))
+            << (c.dataHome ? c.dataHome : "(unset)");
     }
 }
 

@@ -34,8 +34,7 @@ struct DeviceStore {
     DeviceSettingsStore store{directory.Path()};
 };
 
-bool LoggedWarningAbout(std::string_view key)
-{
+bool LoggedWarningAbout(std::string_view key) {
     for (const auto& line : log::RecentLines()) {
         if (line.level == log::Level::Warning && line.text.find(key) != std::string::npos) {
             return true;
@@ -56,8 +55,7 @@ protected:
 
 struct StoreNames {
     template <typename Maker>
-    static std::string GetName(int)
-    {
+    static std::string GetName(int) {
         if (std::is_same_v<Maker, MemoryStore>) return "Memory";
         if (std::is_same_v<Maker, SqliteStore>) return "Sqlite";
         if (std::is_same_v<Maker, SealedMemoryStore>) return "SealedMemory";
@@ -68,14 +66,16 @@ struct StoreNames {
 using Stores = ::testing::Types<MemoryStore, SqliteStore, SealedMemoryStore, DeviceStore>;
 TYPED_TEST_SUITE(SettingsStoreContractTest, Stores, StoreNames);
 
-TYPED_TEST(SettingsStoreContractTest, ValuesReadBackAsWritten)
-{
+TYPED_TEST(SettingsStoreContractTest, ValuesReadBackAsWritten) {
     auto& store = this->Store();
-    const std::pair<const char*, int> numbers[] = {{"playerId", 42}, {"zero", 0}, {"lowest", INT_MIN}, {"highest", INT_MAX}};
+    const std::pair<const char*, int> numbers[] = {
+        {"playerId", 42}, {"zero", 0}, {"lowest", INT_MIN}, {"highest", INT_MAX}};
     const std::pair<std::string, std::string> texts[] = {
         {"homebackgroundid", "S1T0_2048"},
         {"empty", ""},
-        {"unicode", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9a\xbe"},
+        {"unicode",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e \xe2\x9a\xbe"},
         {std::string(1, '\0') + "odd key", std::string("with\0nul", 8)},
         {std::string(SettingsStore::LOGIN_KEY), "k3y-0f-the-pl4yer"},
     };
@@ -96,8 +96,7 @@ TYPED_TEST(SettingsStoreContractTest, ValuesReadBackAsWritten)
     }
 }
 
-TYPED_TEST(SettingsStoreContractTest, MissingKeysGiveTheDefault)
-{
+TYPED_TEST(SettingsStoreContractTest, MissingKeysGiveTheDefault) {
     auto& store = this->Store();
 
     EXPECT_FALSE(store.HasKey("lastlevel"));
@@ -108,8 +107,7 @@ TYPED_TEST(SettingsStoreContractTest, MissingKeysGiveTheDefault)
     EXPECT_EQ(store.GetString(SettingsStore::LOGIN_KEY), "");
 }
 
-TYPED_TEST(SettingsStoreContractTest, ReadingTheOtherTypeGivesTheDefaultWithAWarning)
-{
+TYPED_TEST(SettingsStoreContractTest, ReadingTheOtherTypeGivesTheDefaultWithAWarning) {
     auto& store = this->Store();
     store.SetString("seedsearnt", "12");
     store.SetInt("hassecondchance", 1);
@@ -120,8 +118,7 @@ TYPED_TEST(SettingsStoreContractTest, ReadingTheOtherTypeGivesTheDefaultWithAWar
     EXPECT_TRUE(LoggedWarningAbout("hassecondchance"));
 }
 
-TYPED_TEST(SettingsStoreContractTest, WritingReplacesValueAndType)
-{
+TYPED_TEST(SettingsStoreContractTest, WritingReplacesValueAndType) {
     auto& store = this->Store();
     store.SetString("lockerroomcolor", "1");
     store.SetInt("lockerroomcolor", 2);
@@ -131,8 +128,7 @@ TYPED_TEST(SettingsStoreContractTest, WritingReplacesValueAndType)
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"lockerroomcolor"});
 }
 
-TYPED_TEST(SettingsStoreContractTest, DeletingAKeyLeavesTheOthers)
-{
+TYPED_TEST(SettingsStoreContractTest, DeletingAKeyLeavesTheOthers) {
     auto& store = this->Store();
     store.SetInt("didstrikeout", 1);
     store.SetInt("lastlevel", 4);
@@ -144,8 +140,7 @@ TYPED_TEST(SettingsStoreContractTest, DeletingAKeyLeavesTheOthers)
     EXPECT_EQ(store.GetInt("lastlevel"), 4);
 }
 
-TYPED_TEST(SettingsStoreContractTest, DeleteAllErasesEveryKeyIncludingTheLoginKey)
-{
+TYPED_TEST(SettingsStoreContractTest, DeleteAllErasesEveryKeyIncludingTheLoginKey) {
     auto& store = this->Store();
     store.SetInt("playerId", 42);
     store.SetString(SettingsStore::LOGIN_KEY, "secret");
@@ -158,8 +153,7 @@ TYPED_TEST(SettingsStoreContractTest, DeleteAllErasesEveryKeyIncludingTheLoginKe
     EXPECT_FALSE(store.HasKey("playerId"));
 }
 
-TYPED_TEST(SettingsStoreContractTest, KeysAreListedInOrder)
-{
+TYPED_TEST(SettingsStoreContractTest, KeysAreListedInOrder) {
     auto& store = this->Store();
     store.SetInt("playerId", 1);
     store.SetString(SettingsStore::LOGIN_KEY, "secret");
@@ -168,8 +162,7 @@ TYPED_TEST(SettingsStoreContractTest, KeysAreListedInOrder)
     EXPECT_EQ(store.Keys(), (std::vector<std::string>{"agesubmitted", "banana", "playerId"}));
 }
 
-TYPED_TEST(SettingsStoreContractTest, TheLoginKeyNeverReachesTheLog)
-{
+TYPED_TEST(SettingsStoreContractTest, TheLoginKeyNeverReachesTheLog) {
     auto& store = this->Store();
     const std::string secret = "n3ver-l0gged-secret";
     store.SetString(SettingsStore::LOGIN_KEY, secret);

@@ -46,16 +46,16 @@ TEST(RegexTest, InvalidUtf8SubjectFailsInsteadOfMatching) {
     EXPECT_EQ(Regex(".+").Search("ab\xff", milliseconds(200)).status, MatchStatus::Failed);
 }
 
-TEST(RegexTest, PatternThatDoesNotCompileIsAnArgumentError) {
-    EXPECT_THROW(Regex("(unclosed"), ArgumentError);
-}
+TEST(RegexTest, PatternThatDoesNotCompileIsAnArgumentError) { EXPECT_THROW(Regex("(unclosed"), ArgumentError); }
 
 TEST(IdnaTest, ConvertsDomainsToTheirAsciiForm) {
     struct Case {
         const char* domain;
         const char* ascii;
     } cases[] = {{"example.com", "example.com"},
-                 {"b\xc3\xbc" "cher.de", "xn--bcher-kva.de"},
+                 {"b\xc3\xbc"
+                  "cher.de",
+                  "xn--bcher-kva.de"},
                  {"EXAMPLE.Com", "example.com"},
                  {"m\xc3\xbcnchen.BAYERN.de", "xn--mnchen-3ya.bayern.de"}};
     for (const auto& c : cases) {
@@ -67,7 +67,8 @@ TEST(IdnaTest, ConvertsDomainsToTheirAsciiForm) {
 
 TEST(IdnaTest, RefusesWhatNoDomainCanBe) {
     std::string longLabel(64, 'a');
-    for (std::string domain : {std::string(), longLabel + ".com", std::string("a\0b.com", 7), std::string("\xff.com")}) {
+    for (std::string domain :
+         {std::string(), longLabel + ".com", std::string("a\0b.com", 7), std::string("\xff.com")}) {
         auto result = DomainToAscii(domain);
         EXPECT_FALSE(result.ascii) << domain;
         EXPECT_FALSE(result.error.empty());

@@ -17,22 +17,17 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-TimePoint Utc(year_month_day date, hours hour = 0h, minutes minute = 0min)
-{
-    return sys_days(date) + hour + minute;
-}
+TimePoint Utc(year_month_day date, hours hour = 0h, minutes minute = 0min) { return sys_days(date) + hour + minute; }
 
 // Runs a test in a given time zone and restores the previous one afterwards.
 class ZonedTest : public ::testing::Test {
 protected:
-    void UseZone(const char* zone)
-    {
+    void UseZone(const char* zone) {
         setenv("TZ", zone, 1);
         tzset();
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         if (previous) {
             setenv("TZ", previous->c_str(), 1);
         } else {
@@ -42,13 +37,13 @@ protected:
     }
 
 private:
-    std::optional<std::string> previous = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    std::optional<std::string> previous =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 using MonthDayYearTest = ZonedTest;
 
-TEST_F(MonthDayYearTest, GivesLocalMidnightAsAnInstant)
-{
+TEST_F(MonthDayYearTest, GivesLocalMidnightAsAnInstant) {
     struct Case {
         const char* zone;
         const char* text;
@@ -68,8 +63,7 @@ TEST_F(MonthDayYearTest, GivesLocalMidnightAsAnInstant)
     }
 }
 
-TEST_F(MonthDayYearTest, RejectsTextThatIsNotADate)
-{
+TEST_F(MonthDayYearTest, RejectsTextThatIsNotADate) {
     UseZone("UTC0");
     for (const char* text : {"", "9/24", "9-24-2020", "24/9/2020", "2/30/2021", "2/29/2023", "0/1/2020", "9/24/20",
                              "9/24/2020x", "9/24/2020 12:00", "+9/24/2020", "a/b/c", "123/1/2020", "9//2020"}) {
@@ -77,8 +71,7 @@ TEST_F(MonthDayYearTest, RejectsTextThatIsNotADate)
     }
 }
 
-TEST_F(MonthDayYearTest, CountdownToAPastEndDateIsNegative)
-{
+TEST_F(MonthDayYearTest, CountdownToAPastEndDateIsNegative) {
     UseZone("EST5EDT,M3.2.0,M11.1.0");
     SettableClock clock(Utc(2020y / 9 / 25, 9h));  // 05:00 local on the day after the end
 
@@ -90,8 +83,7 @@ TEST_F(MonthDayYearTest, CountdownToAPastEndDateIsNegative)
 
 using LocalTimeTest = ZonedTest;
 
-TEST_F(LocalTimeTest, LocalNowIsTheUtcInstantShiftedByTheZoneOffset)
-{
+TEST_F(LocalTimeTest, LocalNowIsTheUtcInstantShiftedByTheZoneOffset) {
     UseZone("EST5EDT,M3.2.0,M11.1.0");
     SettableClock clock(Utc(2020y / 7 / 1, 2h, 15min));
 
@@ -101,8 +93,7 @@ TEST_F(LocalTimeTest, LocalNowIsTheUtcInstantShiftedByTheZoneOffset)
     EXPECT_EQ(clock.LocalNow(), local_days(2020y / 12 / 27) + 21h + 15min);
 }
 
-TEST(SystemClockTest, ReadsTheSystemTime)
-{
+TEST(SystemClockTest, ReadsTheSystemTime) {
     auto before = system_clock::now();
     auto now = SystemClock().UtcNow();
     auto after = system_clock::now();
@@ -111,21 +102,15 @@ TEST(SystemClockTest, ReadsTheSystemTime)
     EXPECT_LE(now, after);
 }
 
-TEST(TimeSpanTest, WholeDaysAndHoursTruncateTowardZero)
-{
+TEST(TimeSpanTest, WholeDaysAndHoursTruncateTowardZero) {
     struct Case {
         system_clock::duration span;
         int days;
         int hours;
     };
     const Case cases[] = {
-        {0s, 0, 0},
-        {days(1) + 5h + 59min, 1, 5},
-        {23h + 59min + 59s, 0, 23},
-        {days(40), 40, 0},
-        {-30min, 0, 0},
-        {-(days(1) + 5h), -1, -5},
-        {-(days(2) + 23h + 59min), -2, -23},
+        {0s, 0, 0},     {days(1) + 5h + 59min, 1, 5}, {23h + 59min + 59s, 0, 23},          {days(40), 40, 0},
+        {-30min, 0, 0}, {-(days(1) + 5h), -1, -5},    {-(days(2) + 23h + 59min), -2, -23},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WholeDays(c.span), c.days) << duration_cast<minutes>(c.span).count() << " min";

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/webservice/battle_catalog.h"
-#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 #include "tests/server/e2e/game_session.h"
 #include "tests/support/server_process.h"
 
@@ -32,12 +32,10 @@ struct Pitching {
     std::vector<std::string> pitches;
 };
 
-const Pitching HOME_PITCHES{PitchHand::Right,
-                            "Right,4:12,1:7,3:17,5:13,2:6,6:13",
-                            {"Right", "4:12", "1:7", "3:17", "5:13", "2:6", "6:13"}};
-const Pitching AWAY_PITCHES{PitchHand::Left,
-                            "Left,1:12,2:11,3:17,4:13,5:12,6:7",
-                            {"Left", "1:12", "2:11", "3:17", "4:13", "5:12", "6:7"}};
+const Pitching HOME_PITCHES{
+    PitchHand::Right, "Right,4:12,1:7,3:17,5:13,2:6,6:13", {"Right", "4:12", "1:7", "3:17", "5:13", "2:6", "6:13"}};
+const Pitching AWAY_PITCHES{
+    PitchHand::Left, "Left,1:12,2:11,3:17,4:13,5:12,6:7", {"Left", "1:12", "2:11", "3:17", "4:13", "5:12", "6:7"}};
 
 class DBHelperEndToEndTest : public ::testing::Test {
 protected:
@@ -128,9 +126,8 @@ protected:
     }
 
     std::vector<Battle> ActiveBattles() {
-        EXPECT_THAT(Run(DBHelper::GetActiveBattles([this](DBHelper::ReplySender&, const EventArgs&) {
-                        calls_.push_back("loaded");
-                    })),
+        EXPECT_THAT(Run(DBHelper::GetActiveBattles(
+                        [this](DBHelper::ReplySender&, const EventArgs&) { calls_.push_back("loaded"); })),
                     ElementsAre("loaded"));
         auto catalog = BattleCatalog::Instance();
         return catalog ? catalog->Values : std::vector<Battle>{};

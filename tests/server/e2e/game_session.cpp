@@ -1,8 +1,8 @@
 #include "tests/server/e2e/game_session.h"
 
 #include "game/webservice/battle_catalog.h"
-#include "game/webservice/friend_catalog.h"
 #include "game/webservice/db_helper.h"
+#include "game/webservice/friend_catalog.h"
 
 namespace kovalt::testing {
 namespace {

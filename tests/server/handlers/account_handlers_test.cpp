@@ -13,8 +13,7 @@ namespace {
 class AccountHandlers : public ServerTest {};
 
 // Every request path with fields that are well-formed for it (after the credentials).
-const std::vector<std::pair<std::string, Fields>>& authenticatedRequests()
-{
+const std::vector<std::pair<std::string, Fields>>& authenticatedRequests() {
     static const std::vector<std::pair<std::string, Fields>> requests = {
         {"/UserProfile/RegisterToken", {{"token", "abc"}}},
         {"/UserProfile/SubmitAge", {{"age", "12"}}},
@@ -44,10 +43,16 @@ const std::vector<std::pair<std::string, Fields>>& authenticatedRequests()
         {"/BattlePitch/ResolveHalf", {{"battleId", "1"}, {"transitionId", "3"}}},
         {"/BattlePitch/RegisterHit", {{"battleId", "1"}, {"isHome", "1"}}},
         {"/BattlePitch/StartBattle",
-         {{"battleType", "0"}, {"pitchHand", "1"}, {"awayUserId", "-1"}, {"battlePacket", "Right,4:12,1:7,3:17,5:13,2:6,6:13"},
+         {{"battleType", "0"},
+          {"pitchHand", "1"},
+          {"awayUserId", "-1"},
+          {"battlePacket", "Right,4:12,1:7,3:17,5:13,2:6,6:13"},
           {"backgroundID", "S1T0_2048"}}},
         {"/BattlePitch/UploadPitch",
-         {{"battleId", "1"}, {"opponentId", "2"}, {"pitchHand", "1"}, {"battlePacket", "Right,4:12,1:7,3:17,5:13,2:6,6:13"}}},
+         {{"battleId", "1"},
+          {"opponentId", "2"},
+          {"pitchHand", "1"},
+          {"battlePacket", "Right,4:12,1:7,3:17,5:13,2:6,6:13"}}},
         {"/BattlePitch/GetPitches", {{"battleId", "1"}}},
         {"/BattlePitch/GetActiveBattles", {}},
         {"/BattlePitch/ValidateChallengeRequest", {{"opponentId", "2"}}},
@@ -58,14 +63,14 @@ const std::vector<std::pair<std::string, Fields>>& authenticatedRequests()
     return requests;
 }
 
-TEST_P(AccountHandlers, CreateAccountRepliesNumberAndFreshKeyAndLoginReturnsTheProfile)
-{
-    HttpReply reply = post("/UserProfile/CreateAccount", {{"user", "Slugger"}, {"gameType", "1"}, {"ballerId", "zz2-basic-sb"}, {"age", "0"}});
+TEST_P(AccountHandlers, CreateAccountRepliesNumberAndFreshKeyAndLoginReturnsTheProfile) {
+    HttpReply reply = post("/UserProfile/CreateAccount",
+                           {{"user", "Slugger"}, {"gameType", "1"}, {"ballerId", "zz2-basic-sb"}, {"age", "0"}});
     ASSERT_EQ(reply.status, 200);
     auto colon = reply.body.find(':');
     ASSERT_NE(colon, std::string::npos);
-    Player player {reply.body.substr(0, colon), reply.body.substr(colon + 1)};
-    EXPECT_GE(player.key.size(), 32u); // at least 128 bits as hex
+    Player player{reply.body.substr(0, colon), reply.body.substr(colon + 1)};
+    EXPECT_GE(player.key.size(), 32u);  // at least 128 bits as hex
     EXPECT_EQ(player.key.find(':'), std::string::npos);
     EXPECT_NE(server().createPlayer("Another").key, player.key);
 
@@ -81,8 +86,7 @@ TEST_P(AccountHandlers, CreateAccountRepliesNumberAndFreshKeyAndLoginReturnsTheP
     EXPECT_EQ(profile.size(), 8u + 37u);
 }
 
-TEST_P(AccountHandlers, OnlyAHashOfTheKeyIsStored)
-{
+TEST_P(AccountHandlers, OnlyAHashOfTheKeyIsStored) {
     Player player = server().createPlayer("Hashed");
     std::string stored;
     server().database().transact([&](Transaction& tx) {
@@ -93,8 +97,7 @@ TEST_P(AccountHandlers, OnlyAHashOfTheKeyIsStored)
     EXPECT_FALSE(loginKeyMatches(player.key + "0", stored));
 }
 
-TEST_P(AccountHandlers, CreateAccountRefusesBadFieldsAndCreatesNothing)
-{
+TEST_P(AccountHandlers, CreateAccountRefusesBadFieldsAndCreatesNothing) {
     const std::vector<Fields> bad = {
         {{"user", "abc"}, {"gameType", "0"}, {"ballerId", "zz1-basic-bb"}, {"age", "0"}},
         {{"user", std::string(21, 'x')}, {"gameType", "0"}, {"ballerId", "zz1-basic-bb"}, {"age", "0"}},
@@ -114,16 +117,20 @@ TEST_P(AccountHandlers, CreateAccountRefusesBadFieldsAndCreatesNothing)
     for (const Fields& fields : bad)
         EXPECT_EQ(post("/UserProfile/CreateAccount", fields).status, 400) << encodeForm(fields);
     // Four characters of UTF-8 are four characters, not their bytes.
-    EXPECT_EQ(post("/UserProfile/CreateAccount", {{"user", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"}, {"gameType", "0"},
-                                                  {"ballerId", "zz1-basic-bb"}, {"age", "9"}}).body.substr(0, 2), "1:");
+    EXPECT_EQ(post("/UserProfile/CreateAccount", {{"user", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+                                                  {"gameType", "0"},
+                                                  {"ballerId", "zz1-basic-bb"},
+                                                  {"age", "9"}})
+                  .body.substr(0, 2),
+              "1:");
 }
 
-TEST_P(AccountHandlers, LoginAnswersTheGameStatuses)
-{
+TEST_P(AccountHandlers, LoginAnswersTheGameStatuses) {
     Player player = server().createPlayer("Statuses");
     auto loginWith = [&](const std::string& id, const std::string& key, const std::string& version) {
         return post("/UserAuthentication/TryBananaLogin",
-                    {{"userId", id}, {"banana", key}, {"api_version", version}, {"HOTFIX", "FORCEUPDATE"}}).status;
+                    {{"userId", id}, {"banana", key}, {"api_version", version}, {"HOTFIX", "FORCEUPDATE"}})
+            .status;
     };
     EXPECT_EQ(loginWith(player.id, player.key, "1.22"), 200);
     EXPECT_EQ(loginWith(player.id, player.key, "1.30"), 200);
@@ -135,15 +142,15 @@ TEST_P(AccountHandlers, LoginAnswersTheGameStatuses)
     EXPECT_EQ(loginWith(player.id, "", "1.22"), 401);
     EXPECT_EQ(loginWith("999", player.key, "1.22"), 401);
     EXPECT_EQ(loginWith("0", "", "1.22"), 401);
-    EXPECT_EQ(post("/UserAuthentication/TryBananaLogin", player.with({{"api_version", "1.22"}})).status, 400); // no HOTFIX
+    EXPECT_EQ(post("/UserAuthentication/TryBananaLogin", player.with({{"api_version", "1.22"}})).status,
+              400);  // no HOTFIX
 }
 
-TEST_P(AccountHandlers, EveryOtherRequestRefusesAWrongKeyAndChangesNothing)
-{
+TEST_P(AccountHandlers, EveryOtherRequestRefusesAWrongKeyAndChangesNothing) {
     Player player = server().createPlayer("Victim");
     server().createPlayer("Bystander");
     server().setSeeds(player, 500);
-    Player impostor {player.id, std::string(player.key.size(), '0')};
+    Player impostor{player.id, std::string(player.key.size(), '0')};
     for (const auto& [path, fields] : authenticatedRequests())
         EXPECT_EQ(post(path, impostor.with(fields)).status, 401) << path;
     nlohmann::json profile = login(player);
@@ -153,8 +160,7 @@ TEST_P(AccountHandlers, EveryOtherRequestRefusesAWrongKeyAndChangesNothing)
     EXPECT_EQ(career(player)["LittleLeagueHits"], 0);
 }
 
-TEST_P(AccountHandlers, UnknownPathsAndOtherCaseAreNotFoundAndGetIsRefused)
-{
+TEST_P(AccountHandlers, UnknownPathsAndOtherCaseAreNotFoundAndGetIsRefused) {
     EXPECT_EQ(post("/UserProfile/createaccount", {}).status, 404);
     EXPECT_EQ(post("/UserProfile/CreateAccount/", {}).status, 404);
     EXPECT_EQ(post("/Nope", {}).status, 404);
@@ -162,8 +168,7 @@ TEST_P(AccountHandlers, UnknownPathsAndOtherCaseAreNotFoundAndGetIsRefused)
     EXPECT_EQ(server().client().get("/health").status, 200);
 }
 
-TEST_P(AccountHandlers, MalformedBodiesAreRefusedWithoutHarm)
-{
+TEST_P(AccountHandlers, MalformedBodiesAreRefusedWithoutHarm) {
     Player player = server().createPlayer("Robust");
     const std::vector<std::string> bodies = {
         "userId=" + player.id + "&banana=" + player.key + "&league=%",
@@ -182,8 +187,7 @@ TEST_P(AccountHandlers, MalformedBodiesAreRefusedWithoutHarm)
     EXPECT_EQ(career(player)["CurrentLevel"], 0);
 }
 
-TEST_P(AccountHandlers, ProfileRequestsUpdateTheAccount)
-{
+TEST_P(AccountHandlers, ProfileRequestsUpdateTheAccount) {
     Player player = server().createPlayer("Updater");
     EXPECT_EQ(post("/UserProfile/SubmitAge", player.with({{"age", "0"}})).status, 200);
     EXPECT_EQ(post("/UserProfile/SubmitAge", player.with({{"age", "14"}})).status, 200);
@@ -204,26 +208,28 @@ TEST_P(AccountHandlers, ProfileRequestsUpdateTheAccount)
     EXPECT_EQ(profile["SelectedBallerId"], "zz3-basic-sb");
 }
 
-TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus)
-{
+TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus) {
     Player player = server().createPlayer("Counted");
     login(player);
     post("/UserProfile/GetCareerProfile", {{"userId", player.id}, {"banana", "wrong"}, {"league", "0"}});
-    EXPECT_EQ(server().client().get("/metrics").status, 404); // never on the game's port
+    EXPECT_EQ(server().client().get("/metrics").status, 404);  // never on the game's port
     HttpReply metrics = server().getMetrics();
     ASSERT_EQ(metrics.status, 200);
-    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/CreateAccount\",status=\"200\"} 1\n"), std::string::npos);
-    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/GetCareerProfile\",status=\"401\"} 1\n"), std::string::npos);
-    EXPECT_NE(metrics.body.find("kovalt_request_duration_seconds_count{path=\"/UserAuthentication/TryBananaLogin\"} 1\n"),
+    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/CreateAccount\",status=\"200\"} 1\n"),
               std::string::npos);
+    EXPECT_NE(metrics.body.find("kovalt_requests_total{path=\"/UserProfile/GetCareerProfile\",status=\"401\"} 1\n"),
+              std::string::npos);
+    EXPECT_NE(
+        metrics.body.find("kovalt_request_duration_seconds_count{path=\"/UserAuthentication/TryBananaLogin\"} 1\n"),
+        std::string::npos);
     EXPECT_EQ(metrics.body.find(player.key), std::string::npos);
 }
 
-TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret)
-{
+TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret) {
     std::ostringstream captured;
     auto previous = spdlog::default_logger();
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(captured)));
+    spdlog::set_default_logger(
+        std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(captured)));
     Player player;
     {
         TestDatabase database = makeTestDatabase(GetParam());
@@ -231,7 +237,8 @@ TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret)
         player = logged.createPlayer("Logged");
         logged.post("/UserProfile/SubmitEmail", player.with({{"email", "secret.person"}, {"domain", "example.org"}}));
         logged.post("/UserProfile/RegisterToken", player.with({{"token", "push-secret-token"}}));
-        logged.post("/UserProfile/GetCareerProfile", {{"userId", player.id}, {"banana", "guessed-key"}, {"league", "0"}});
+        logged.post("/UserProfile/GetCareerProfile",
+                    {{"userId", player.id}, {"banana", "guessed-key"}, {"league", "0"}});
     }
     spdlog::set_default_logger(previous);
     std::string log = captured.str();
@@ -239,11 +246,12 @@ TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret)
     EXPECT_NE(log.find("POST /UserProfile/SubmitEmail 200 "), std::string::npos);
     EXPECT_NE(log.find("POST /UserProfile/GetCareerProfile 401 "), std::string::npos);
     EXPECT_NE(log.find("ms"), std::string::npos);
-    for (const std::string& secret : {player.key, std::string("secret.person"), std::string("push-secret-token"), std::string("guessed-key")})
+    for (const std::string& secret :
+         {player.key, std::string("secret.person"), std::string("push-secret-token"), std::string("guessed-key")})
         EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 KOVALT_SERVER_TEST_SUITE(AccountHandlers);
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

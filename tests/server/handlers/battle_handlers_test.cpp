@@ -8,23 +8,24 @@ const std::string LEFT_PACKET = "Left,1:11,2:12,3:13,4:16,5:12,6:18";
 
 class BattleHandlers : public ServerTest {
 protected:
-    int status(const std::string& path, const Player& player, Fields fields) { return post(path, player.with(std::move(fields))).status; }
+    int status(const std::string& path, const Player& player, Fields fields) {
+        return post(path, player.with(std::move(fields))).status;
+    }
 
-    int waiveNewBattleFee(const Player& player)
-    {
+    int waiveNewBattleFee(const Player& player) {
         return status("/BattlePitch/AcceptBattle", player, {{"battleId", "-1"}, {"doWaiveFee", "true"}});
     }
 
-    HttpReply start(const Player& home, const std::string& away, const std::string& packet = PACKET)
-    {
-        return post("/BattlePitch/StartBattle", home.with({{"battleType", "0"}, {"pitchHand", packet[0] == 'R' ? "1" : "0"},
-                                                           {"awayUserId", away}, {"battlePacket", packet},
+    HttpReply start(const Player& home, const std::string& away, const std::string& packet = PACKET) {
+        return post("/BattlePitch/StartBattle", home.with({{"battleType", "0"},
+                                                           {"pitchHand", packet[0] == 'R' ? "1" : "0"},
+                                                           {"awayUserId", away},
+                                                           {"battlePacket", packet},
                                                            {"backgroundID", "S1T0_2048"}}));
     }
 
     // A friend battle from home against away, fee waived by home and paid by away. Returns its id.
-    std::string challenge(const Player& home, const Player& away)
-    {
+    std::string challenge(const Player& home, const Player& away) {
         EXPECT_EQ(status("/UserProfile/AddFriend", home, {{"friendId", away.id}}), 200);
         EXPECT_EQ(waiveNewBattleFee(home), 200);
         HttpReply started = start(home, away.id);
@@ -33,43 +34,42 @@ protected:
         return started.body;
     }
 
-    nlohmann::json battle(const Player& player, const std::string& id)
-    {
+    nlohmann::json battle(const Player& player, const std::string& id) {
         HttpReply reply = post("/BattlePitch/GetActiveBattles", player.with({}));
         EXPECT_EQ(reply.status, 200);
         nlohmann::json catalog = nlohmann::json::parse(reply.body);
         for (const nlohmann::json& entry : catalog["Values"])
-            if (std::to_string(entry["Id"].get<int>()) == id)
-                return entry;
+            if (std::to_string(entry["Id"].get<int>()) == id) return entry;
         return nullptr;
     }
 
     // Bats one half: fetch, `runs` runs, resolve with `transition`.
-    void batHalf(const Player& batter, bool isHome, const std::string& id, int runs, int transition)
-    {
+    void batHalf(const Player& batter, bool isHome, const std::string& id, int runs, int transition) {
         HttpReply pitches = post("/BattlePitch/GetPitches", batter.with({{"battleId", id}}));
         ASSERT_EQ(pitches.status, 200) << pitches.body;
         for (int i = 0; i < runs; ++i)
-            ASSERT_EQ(status("/BattlePitch/RegisterHit", batter, {{"battleId", id}, {"isHome", isHome ? "1" : "0"}}), 200);
-        ASSERT_EQ(status("/BattlePitch/ResolveHalf", batter, {{"battleId", id}, {"transitionId", std::to_string(transition)}}), 200);
+            ASSERT_EQ(status("/BattlePitch/RegisterHit", batter, {{"battleId", id}, {"isHome", isHome ? "1" : "0"}}),
+                      200);
+        ASSERT_EQ(status("/BattlePitch/ResolveHalf", batter,
+                         {{"battleId", id}, {"transitionId", std::to_string(transition)}}),
+                  200);
     }
 
-    void pitchBack(const Player& pitcher, const Player& batter, const std::string& id)
-    {
-        ASSERT_EQ(status("/BattlePitch/UploadPitch", pitcher,
-                         {{"battleId", id}, {"opponentId", batter.id}, {"pitchHand", "0"}, {"battlePacket", LEFT_PACKET}}),
-                  200);
+    void pitchBack(const Player& pitcher, const Player& batter, const std::string& id) {
+        ASSERT_EQ(
+            status("/BattlePitch/UploadPitch", pitcher,
+                   {{"battleId", id}, {"opponentId", batter.id}, {"pitchHand", "0"}, {"battlePacket", LEFT_PACKET}}),
+            200);
     }
 };
 
-TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner)
-{
+TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner) {
     Player home = server().createPlayer("HomeTeam");
     Player away = server().createPlayer("AwayTeam");
     server().setSeeds(away, 20);
     ASSERT_EQ(status("/UserProfile/AddFriend", home, {{"friendId", away.id}}), 200);
     EXPECT_EQ(status("/BattlePitch/ValidateChallengeRequest", home, {{"opponentId", away.id}}), 200);
-    EXPECT_EQ(start(home, away.id).status, 402); // no fee settled yet
+    EXPECT_EQ(start(home, away.id).status, 402);  // no fee settled yet
     ASSERT_EQ(waiveNewBattleFee(home), 200);
     HttpReply started = start(home, away.id);
     ASSERT_EQ(started.status, 200);
@@ -88,7 +88,7 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner)
     EXPECT_EQ(listed["HomefieldSpriteID"], "S1T0_2048");
     EXPECT_EQ(listed["HomePitchHand"], 1);
 
-    EXPECT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 402); // fee first
+    EXPECT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 402);  // fee first
     ASSERT_EQ(status("/BattlePitch/AcceptBattle", away, {{"battleId", id}, {"doWaiveFee", "false"}}), 200);
     EXPECT_EQ(seeds(away), 0);
     EXPECT_EQ(battle(away, id)["Fee"], 20);
@@ -103,11 +103,15 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner)
     // Halves 2 to 5; away leads 3 to 2 after half 5.
     pitchBack(away, home, id);
     batHalf(home, true, id, 2, 3);
-    ASSERT_EQ(status("/BattlePitch/UploadPitch", home, {{"battleId", id}, {"opponentId", away.id}, {"pitchHand", "1"}, {"battlePacket", PACKET}}), 200);
+    ASSERT_EQ(status("/BattlePitch/UploadPitch", home,
+                     {{"battleId", id}, {"opponentId", away.id}, {"pitchHand", "1"}, {"battlePacket", PACKET}}),
+              200);
     batHalf(away, false, id, 0, 4);
     pitchBack(away, home, id);
     batHalf(home, true, id, 0, 4);
-    ASSERT_EQ(status("/BattlePitch/UploadPitch", home, {{"battleId", id}, {"opponentId", away.id}, {"pitchHand", "1"}, {"battlePacket", PACKET}}), 200);
+    ASSERT_EQ(status("/BattlePitch/UploadPitch", home,
+                     {{"battleId", id}, {"opponentId", away.id}, {"pitchHand", "1"}, {"battlePacket", PACKET}}),
+              200);
     batHalf(away, false, id, 2, 4);
     nlohmann::json beforeLast = battle(home, id);
     EXPECT_EQ(beforeLast["Half"], 6);
@@ -121,7 +125,7 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner)
     pitchBack(away, home, id);
     ASSERT_EQ(status("/BattlePitch/GetPitches", home, {{"battleId", id}}), 200);
     ASSERT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 200);
-    EXPECT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "5"}}), 409); // 3:3
+    EXPECT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "5"}}), 409);  // 3:3
     ASSERT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 200);
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "3"}}), 409);
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", away, {{"battleId", id}, {"transitionId", "5"}}), 403);
@@ -135,12 +139,11 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner)
     EXPECT_EQ(status("/BattlePitch/ValidateChallengeRequest", home, {{"opponentId", away.id}}), 200);
 }
 
-TEST_P(BattleHandlers, OnlyTheBatterScoresAtMostSixRunsAHalf)
-{
+TEST_P(BattleHandlers, OnlyTheBatterScoresAtMostSixRunsAHalf) {
     Player home = server().createPlayer("Pitcher1");
     Player away = server().createPlayer("Batter11");
     std::string id = challenge(home, away);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 409); // not fetched yet
+    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 409);  // not fetched yet
     ASSERT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 200);
     EXPECT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 403);
     EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "1"}}), 400);
@@ -153,15 +156,16 @@ TEST_P(BattleHandlers, OnlyTheBatterScoresAtMostSixRunsAHalf)
     EXPECT_EQ(status("/BattlePitch/RegisterHit", stranger, {{"battleId", "9999"}, {"isHome", "0"}}), 404);
 }
 
-TEST_P(BattleHandlers, UploadsComeOnlyFromThePitcherInTurnWithAValidPacket)
-{
+TEST_P(BattleHandlers, UploadsComeOnlyFromThePitcherInTurnWithAValidPacket) {
     Player home = server().createPlayer("Uploader");
     Player away = server().createPlayer("Receiver");
     std::string id = challenge(home, away);
-    auto upload = [&](const Player& who, const std::string& opponent, const std::string& hand, const std::string& packet) {
-        return status("/BattlePitch/UploadPitch", who, {{"battleId", id}, {"opponentId", opponent}, {"pitchHand", hand}, {"battlePacket", packet}});
+    auto upload = [&](const Player& who, const std::string& opponent, const std::string& hand,
+                      const std::string& packet) {
+        return status("/BattlePitch/UploadPitch", who,
+                      {{"battleId", id}, {"opponentId", opponent}, {"pitchHand", hand}, {"battlePacket", packet}});
     };
-    EXPECT_EQ(upload(home, away.id, "1", PACKET), 409); // pitches are waiting for the batter
+    EXPECT_EQ(upload(home, away.id, "1", PACKET), 409);  // pitches are waiting for the batter
     batHalf(away, false, id, 1, 3);
     EXPECT_EQ(upload(home, away.id, "1", PACKET), 403);
     EXPECT_EQ(upload(away, home.id, "1", LEFT_PACKET), 400);                            // hand differs
@@ -174,11 +178,12 @@ TEST_P(BattleHandlers, UploadsComeOnlyFromThePitcherInTurnWithAValidPacket)
     EXPECT_EQ(post("/BattlePitch/GetPitches", home.with({{"battleId", id}})).body, LEFT_PACKET);
 }
 
-TEST_P(BattleHandlers, TheFeeCreditIsPaidOrWaivedConsumedByTheStartAndRefundedOnlyWhenPaid)
-{
+TEST_P(BattleHandlers, TheFeeCreditIsPaidOrWaivedConsumedByTheStartAndRefundedOnlyWhenPaid) {
     Player player = server().createPlayer("FeePayer");
     server().setSeeds(player, 19);
-    auto accept = [&](const char* waive) { return status("/BattlePitch/AcceptBattle", player, {{"battleId", "-1"}, {"doWaiveFee", waive}}); };
+    auto accept = [&](const char* waive) {
+        return status("/BattlePitch/AcceptBattle", player, {{"battleId", "-1"}, {"doWaiveFee", waive}});
+    };
     EXPECT_EQ(accept("false"), 402);
     EXPECT_EQ(accept("TRUE"), 400);
     server().setSeeds(player, 20);
@@ -195,7 +200,7 @@ TEST_P(BattleHandlers, TheFeeCreditIsPaidOrWaivedConsumedByTheStartAndRefundedOn
     EXPECT_EQ(status("/BattlePitch/ProcessRefund", player, {}), 409);
     EXPECT_EQ(seeds(player), 20);
     EXPECT_EQ(accept("true"), 200);
-    EXPECT_EQ(status("/BattlePitch/ProcessRefund", player, {}), 409); // a waived fee gives nothing back
+    EXPECT_EQ(status("/BattlePitch/ProcessRefund", player, {}), 409);  // a waived fee gives nothing back
     EXPECT_EQ(seeds(player), 20);
     EXPECT_EQ(accept("true"), 200);
     ASSERT_EQ(start(player, "-1").status, 200);
@@ -203,8 +208,7 @@ TEST_P(BattleHandlers, TheFeeCreditIsPaidOrWaivedConsumedByTheStartAndRefundedOn
     EXPECT_EQ(start(player, "-1").status, 402);
 }
 
-TEST_P(BattleHandlers, RejectingReturnsTheChallengersPaidFee)
-{
+TEST_P(BattleHandlers, RejectingReturnsTheChallengersPaidFee) {
     Player home = server().createPlayer("Challenger");
     Player away = server().createPlayer("Declines");
     server().setSeeds(home, 20);
@@ -224,25 +228,31 @@ TEST_P(BattleHandlers, RejectingReturnsTheChallengersPaidFee)
     EXPECT_EQ(status("/BattlePitch/RejectBattle", away, {{"battleId", accepted}, {"opponentId", home.id}}), 409);
 }
 
-TEST_P(BattleHandlers, ChallengesGoToFriendsWithAnOpenBackground)
-{
+TEST_P(BattleHandlers, ChallengesGoToFriendsWithAnOpenBackground) {
     Player home = server().createPlayer("Lonely1");
     Player other = server().createPlayer("NotAFriend");
     ASSERT_EQ(waiveNewBattleFee(home), 200);
     EXPECT_EQ(start(home, other.id).status, 403);
     EXPECT_EQ(start(home, home.id).status, 400);
-    EXPECT_EQ(post("/BattlePitch/StartBattle", home.with({{"battleType", "0"}, {"pitchHand", "1"}, {"awayUserId", "-1"},
-                                                          {"battlePacket", PACKET}, {"backgroundID", "S1T3_2048"}})).status,
+    EXPECT_EQ(post("/BattlePitch/StartBattle", home.with({{"battleType", "0"},
+                                                          {"pitchHand", "1"},
+                                                          {"awayUserId", "-1"},
+                                                          {"battlePacket", PACKET},
+                                                          {"backgroundID", "S1T3_2048"}}))
+                  .status,
               403);
-    EXPECT_EQ(post("/BattlePitch/StartBattle", home.with({{"battleType", "0"}, {"pitchHand", "1"}, {"awayUserId", "-1"},
-                                                          {"battlePacket", PACKET}, {"backgroundID", "../../x"}})).status,
+    EXPECT_EQ(post("/BattlePitch/StartBattle", home.with({{"battleType", "0"},
+                                                          {"pitchHand", "1"},
+                                                          {"awayUserId", "-1"},
+                                                          {"battlePacket", PACKET},
+                                                          {"backgroundID", "../../x"}}))
+                  .status,
               400);
     EXPECT_EQ(start(home, "-1", "Right,-4:12,1:7,3:17,5:13,2:6,6:13").status, 400);
-    EXPECT_EQ(start(home, "-1").status, 200); // the credit survived the refusals
+    EXPECT_EQ(start(home, "-1").status, 200);  // the credit survived the refusals
 }
 
-TEST_P(BattleHandlers, RandomMatchingPairsByBallTypeWithTheOldestOpenBattle)
-{
+TEST_P(BattleHandlers, RandomMatchingPairsByBallTypeWithTheOldestOpenBattle) {
     Player first = server().createPlayer("RandomOne");
     Player softball = server().createPlayer("Softie", 1);
     Player second = server().createPlayer("RandomTwo");
@@ -269,12 +279,11 @@ TEST_P(BattleHandlers, RandomMatchingPairsByBallTypeWithTheOldestOpenBattle)
     EXPECT_EQ(joined["AwayUserId"], std::stoi(second.id));
     EXPECT_EQ(joined["AwayDisplayName"], "RandomTwo");
     EXPECT_EQ(joined["Fee"], 20);
-    EXPECT_EQ(match(second, "0").status, 402); // the credit was consumed by joining
+    EXPECT_EQ(match(second, "0").status, 402);  // the credit was consumed by joining
     EXPECT_EQ(post("/BattlePitch/GetPitches", second.with({{"battleId", opened.body}})).body, PACKET);
 }
 
-TEST_P(BattleHandlers, AHalfItsBatterLeftIsClosedAfterTheTimeout)
-{
+TEST_P(BattleHandlers, AHalfItsBatterLeftIsClosedAfterTheTimeout) {
     Player home = server().createPlayer("Patient1");
     Player away = server().createPlayer("Vanished");
     std::string id = challenge(home, away);
@@ -293,5 +302,5 @@ TEST_P(BattleHandlers, AHalfItsBatterLeftIsClosedAfterTheTimeout)
 
 KOVALT_SERVER_TEST_SUITE(BattleHandlers);
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

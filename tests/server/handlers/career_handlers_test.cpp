@@ -8,14 +8,12 @@ namespace {
 
 class CareerHandlers : public ServerTest {};
 
-TEST_P(CareerHandlers, HitsEarnSeedsAndAPassMovesBothLevelsUp)
-{
+TEST_P(CareerHandlers, HitsEarnSeedsAndAPassMovesBothLevelsUp) {
     Player player = server().createPlayer("Climber");
     std::vector<std::string> totals;
-    for (int i = 0; i < 5; ++i)
-        totals.push_back(hit(player, 0).body);
-    EXPECT_EQ(totals, (std::vector<std::string> {"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(hit(player, 0).status, 409); // a sixth hit at a passed level
+    for (int i = 0; i < 5; ++i) totals.push_back(hit(player, 0).body);
+    EXPECT_EQ(totals, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(hit(player, 0).status, 409);  // a sixth hit at a passed level
     HttpReply pass = levelPass(player);
     EXPECT_EQ(pass.status, 200);
     EXPECT_EQ(pass.body, "10");
@@ -32,24 +30,22 @@ TEST_P(CareerHandlers, HitsEarnSeedsAndAPassMovesBothLevelsUp)
 }
 
 // The game posts a level's fifth hit and its win at once; the server may see either first.
-TEST_P(CareerHandlers, TheFifthHitAndTheWinPassTheLevelInEitherOrder)
-{
+TEST_P(CareerHandlers, TheFifthHitAndTheWinPassTheLevelInEitherOrder) {
     struct Case {
         const char* name;
         bool winFirst;
         std::string hitReply;
-        std::string winReply; // empty: the game keeps its total, the hit's reply carries the pass
+        std::string winReply;  // empty: the game keeps its total, the hit's reply carries the pass
     };
     const Case cases[] = {{"hit first", false, "5", "10"}, {"win first", true, "10", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Player player = server().createPlayer(c.winFirst ? "WinFirst" : "HitFirst");
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(hit(player, 0).status, 200);
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(hit(player, 0).status, 200);
         HttpReply win, fifth;
         if (c.winFirst) {
             win = levelPass(player);
-            EXPECT_EQ(career(player)["CurrentLevel"], 0); // four hits pass nothing
+            EXPECT_EQ(career(player)["CurrentLevel"], 0);  // four hits pass nothing
             fifth = hit(player, 0);
         } else {
             fifth = hit(player, 0);
@@ -69,33 +65,32 @@ TEST_P(CareerHandlers, TheFifthHitAndTheWinPassTheLevelInEitherOrder)
         // Neither request counts twice, and the new level starts with no hit of its own.
         EXPECT_EQ(hit(player, 0).status, 409);
         EXPECT_EQ(levelPass(player).status, 409);
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(hit(player, 1).status, 200);
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(hit(player, 1).status, 200);
         EXPECT_EQ(levelPass(player).body, "");
         EXPECT_EQ(career(player)["CurrentLevel"], 1);
-        EXPECT_EQ(hit(player, 1).body, "30"); // 10 + 4 x 2, then the fifth hit and the pass: 2 + 10
+        EXPECT_EQ(hit(player, 1).body, "30");  // 10 + 4 x 2, then the fifth hit and the pass: 2 + 10
         EXPECT_EQ(career(player)["CurrentLevel"], 2);
     }
 }
 
-TEST_P(CareerHandlers, TheFifthHitAndTheWinOverlapOnTwoConnections)
-{
+TEST_P(CareerHandlers, TheFifthHitAndTheWinOverlapOnTwoConnections) {
     Player player = server().createPlayer("Overlap");
     auto hitClient = server().newClient();
     auto winClient = server().newClient();
     for (int level = 0; level < 4; ++level) {
-        for (int i = 0; i < 4; ++i)
-            ASSERT_EQ(hit(player, level).status, 200);
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(hit(player, level).status, 200);
         server().clock().advance(3000);
         HttpReply fifth, win;
         std::latch ready(2);
         std::thread hitter([&] {
             ready.arrive_and_wait();
-            fifth = hitClient->post("/UserProfile/RegisterCareerHit", player.with({{"ballType", "0"}, {"level", std::to_string(level)}}));
+            fifth = hitClient->post("/UserProfile/RegisterCareerHit",
+                                    player.with({{"ballType", "0"}, {"level", std::to_string(level)}}));
         });
         std::thread winner([&] {
             ready.arrive_and_wait();
-            win = winClient->post("/UserProfile/RegisterCareerWin", player.with({{"ballType", "0"}, {"isBalk", "False"}}));
+            win = winClient->post("/UserProfile/RegisterCareerWin",
+                                  player.with({{"ballType", "0"}, {"isBalk", "False"}}));
         });
         hitter.join();
         winner.join();
@@ -106,15 +101,13 @@ TEST_P(CareerHandlers, TheFifthHitAndTheWinOverlapOnTwoConnections)
     nlohmann::json profile = career(player);
     EXPECT_EQ(profile["HighestLevel"], 4);
     EXPECT_EQ(profile["MajorsHits"], 0);
-    EXPECT_EQ(seeds(player), 100); // the whole run to the top level, every hit and pass once
+    EXPECT_EQ(seeds(player), 100);  // the whole run to the top level, every hit and pass once
 }
 
-TEST_P(CareerHandlers, AWinWithoutItsHitsPassesNothing)
-{
+TEST_P(CareerHandlers, AWinWithoutItsHitsPassesNothing) {
     Player player = server().createPlayer("Cheater");
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(hit(player, 0).status, 200);
-    EXPECT_EQ(levelPass(player).status, 409); // two hits short
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(hit(player, 0).status, 200);
+    EXPECT_EQ(levelPass(player).status, 409);  // two hits short
     ASSERT_EQ(hit(player, 0).status, 200);
     ASSERT_EQ(levelPass(player).status, 200);  // four hits: the win waits for the fifth
     EXPECT_EQ(levelPass(player).status, 409);  // once
@@ -127,8 +120,7 @@ TEST_P(CareerHandlers, AWinWithoutItsHitsPassesNothing)
     EXPECT_EQ(career(player)["CurrentLevel"], 1);
 }
 
-TEST_P(CareerHandlers, HitsFasterThanTheGameAreRefused)
-{
+TEST_P(CareerHandlers, HitsFasterThanTheGameAreRefused) {
     Player player = server().createPlayer("Speedy");
     ASSERT_EQ(hit(player, 0).status, 200);
     server().clock().advance(1999 - 3000);
@@ -138,12 +130,11 @@ TEST_P(CareerHandlers, HitsFasterThanTheGameAreRefused)
     EXPECT_EQ(career(player)["LittleLeagueHits"], 2);
 }
 
-TEST_P(CareerHandlers, StrikeoutReturnsToTheFirstLevelWithOneReturnAndOneDoubling)
-{
+TEST_P(CareerHandlers, StrikeoutReturnsToTheFirstLevelWithOneReturnAndOneDoubling) {
     Player player = server().createPlayer("Striker");
     playUpTo(player, 2);
     ASSERT_EQ(hit(player, 2).status, 200);
-    std::int64_t before = seeds(player); // 5*1 + 5 + 5*2 + 10 + 3 = 33 earned in this run
+    std::int64_t before = seeds(player);  // 5*1 + 5 + 5*2 + 10 + 3 = 33 earned in this run
     ASSERT_EQ(before, 33);
     EXPECT_EQ(post("/UserProfile/RegisterCareerStrikeout", player.with({{"ballType", "0"}})).status, 200);
     EXPECT_EQ(career(player)["CurrentLevel"], 0);
@@ -161,12 +152,13 @@ TEST_P(CareerHandlers, StrikeoutReturnsToTheFirstLevelWithOneReturnAndOneDoublin
     EXPECT_EQ(seeds(player), 66);
 }
 
-TEST_P(CareerHandlers, StreaksNeverExceedTheRunsTopLevelHitsAndLongOnesGrantBallers)
-{
+TEST_P(CareerHandlers, StreaksNeverExceedTheRunsTopLevelHitsAndLongOnesGrantBallers) {
     Player player = server().createPlayer("Streaker");
     playUpTo(player, 4);
     auto streak = [&](int n) {
-        return post("/UserProfile/RegisterHitStreak", player.with({{"ballType", "0"}, {"hitStreak", std::to_string(n)}})).status;
+        return post("/UserProfile/RegisterHitStreak",
+                    player.with({{"ballType", "0"}, {"hitStreak", std::to_string(n)}}))
+            .status;
     };
     EXPECT_EQ(streak(1), 409);
     for (int i = 1; i <= 10; ++i) {
@@ -182,8 +174,7 @@ TEST_P(CareerHandlers, StreaksNeverExceedTheRunsTopLevelHitsAndLongOnesGrantBall
     EXPECT_EQ(profile["SeedCount"], 100 + 10 * 5);
 }
 
-TEST_P(CareerHandlers, PowersAreConsumedOneUseAtATime)
-{
+TEST_P(CareerHandlers, PowersAreConsumedOneUseAtATime) {
     Player player = server().createPlayer("Powered");
     server().setSeeds(player, 250);
     auto use = [&](const char* power) {
@@ -205,8 +196,7 @@ TEST_P(CareerHandlers, PowersAreConsumedOneUseAtATime)
     EXPECT_EQ(seeds(player), 50);
 }
 
-TEST_P(CareerHandlers, AgentNeedsAStrikeoutAtATopLevelAndKeepsItsUseOtherwise)
-{
+TEST_P(CareerHandlers, AgentNeedsAStrikeoutAtATopLevelAndKeepsItsUseOtherwise) {
     Player player = server().createPlayer("Agent007");
     server().setSeeds(player, 100);
     ASSERT_EQ(post("/UserProfile/TrySuperPowerPurchase", player.with({{"powerID", "Agent"}})).status, 200);
@@ -217,5 +207,5 @@ TEST_P(CareerHandlers, AgentNeedsAStrikeoutAtATopLevelAndKeepsItsUseOtherwise)
 
 KOVALT_SERVER_TEST_SUITE(CareerHandlers);
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

@@ -5,8 +5,7 @@ namespace {
 
 class FriendAndStatsHandlers : public ServerTest {};
 
-TEST_P(FriendAndStatsHandlers, FriendsAreAddedReplacedAndShown)
-{
+TEST_P(FriendAndStatsHandlers, FriendsAreAddedReplacedAndShown) {
     Player me = server().createPlayer("Popular");
     Player ann = server().createPlayer("AnnFriend");
     Player bob = server().createPlayer("BobFriend");
@@ -18,7 +17,8 @@ TEST_P(FriendAndStatsHandlers, FriendsAreAddedReplacedAndShown)
     EXPECT_EQ(post("/UserProfile/AddFriend", me.with({{"friendId", "x"}})).status, 400);
     EXPECT_EQ(login(me)["Friends"], nlohmann::json::array({std::stoi(bob.id), std::stoi(ann.id)}));
 
-    HttpReply displays = post("/UserProfile/GetFriendDisplays", me.with({{"friendIds", ann.id + "," + bob.id + ",999"}}));
+    HttpReply displays =
+        post("/UserProfile/GetFriendDisplays", me.with({{"friendIds", ann.id + "," + bob.id + ",999"}}));
     ASSERT_EQ(displays.status, 200);
     nlohmann::json catalog = nlohmann::json::parse(displays.body);
     ASSERT_EQ(catalog["Values"].size(), 2u);
@@ -28,23 +28,23 @@ TEST_P(FriendAndStatsHandlers, FriendsAreAddedReplacedAndShown)
 
     EXPECT_EQ(post("/UserProfile/UpdateFriends", me.with({{"friendIds", ann.id}})).status, 200);
     EXPECT_EQ(login(me)["Friends"], nlohmann::json::array({std::stoi(ann.id)}));
-    for (const std::string& bad : std::vector<std::string> {ann.id + "," + ann.id, ann.id + ",", "1 ,2", me.id, "999", "-1"})
+    for (const std::string& bad :
+         std::vector<std::string>{ann.id + "," + ann.id, ann.id + ",", "1 ,2", me.id, "999", "-1"})
         EXPECT_EQ(post("/UserProfile/UpdateFriends", me.with({{"friendIds", bad}})).status, 400) << bad;
     EXPECT_EQ(post("/UserProfile/UpdateFriends", me.with({{"friendIds", ""}})).status, 200);
     EXPECT_EQ(login(me)["Friends"], nlohmann::json::array());
 }
 
-TEST_P(FriendAndStatsHandlers, LeaderboardsListTheTop25InRankOrder)
-{
+TEST_P(FriendAndStatsHandlers, LeaderboardsListTheTop25InRankOrder) {
     std::vector<Player> players;
-    for (int i = 0; i < 27; ++i)
-        players.push_back(server().createPlayer("Player" + std::to_string(i)));
+    for (int i = 0; i < 27; ++i) players.push_back(server().createPlayer("Player" + std::to_string(i)));
     server().database().transact([&](Transaction& tx) {
         for (int i = 0; i < 27; ++i)
-            tx.execute("INSERT INTO careers (account_id, ball_type, best_streak, battle_wins) VALUES (?, 0, ?, ?) "
-                       "ON CONFLICT (account_id, ball_type) DO UPDATE SET best_streak = excluded.best_streak, "
-                       "battle_wins = excluded.battle_wins",
-                       {std::stoll(players[static_cast<std::size_t>(i)].id), std::int64_t {i}, std::int64_t {i % 3}});
+            tx.execute(
+                "INSERT INTO careers (account_id, ball_type, best_streak, battle_wins) VALUES (?, 0, ?, ?) "
+                "ON CONFLICT (account_id, ball_type) DO UPDATE SET best_streak = excluded.best_streak, "
+                "battle_wins = excluded.battle_wins",
+                {std::stoll(players[static_cast<std::size_t>(i)].id), std::int64_t{i}, std::int64_t{i % 3}});
     });
     HttpReply hits = post("/Stats/FetchHitsLeaderboard", players[0].with({{"gamemode", "0"}}));
     ASSERT_EQ(hits.status, 200);
@@ -57,8 +57,7 @@ TEST_P(FriendAndStatsHandlers, LeaderboardsListTheTop25InRankOrder)
     EXPECT_EQ(post("/Stats/FetchWinLeaders", players[0].with({{"gamemode", "2"}})).status, 400);
 }
 
-TEST_P(FriendAndStatsHandlers, BackgroundsUnlockWithTheHighestLevel)
-{
+TEST_P(FriendAndStatsHandlers, BackgroundsUnlockWithTheHighestLevel) {
     Player player = server().createPlayer("Painter");
     EXPECT_EQ(post("/BattlePitch/GetBackgroundIDs", player.with({})).body, "S1T0::::::");
     playUpTo(player, 1, 1);
@@ -67,5 +66,5 @@ TEST_P(FriendAndStatsHandlers, BackgroundsUnlockWithTheHighestLevel)
 
 KOVALT_SERVER_TEST_SUITE(FriendAndStatsHandlers);
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

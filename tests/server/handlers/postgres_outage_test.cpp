@@ -10,11 +10,9 @@
 namespace kovalt::server::test {
 namespace {
 
-TEST(PostgresOutage, RequestsAnswer503WhileItIsDownAndNoneFailsOnceItIsBack)
-{
+TEST(PostgresOutage, RequestsAnswer503WhileItIsDownAndNoneFailsOnceItIsBack) {
     TestDatabase database = makeTestDatabase(Backend::Postgres);
-    if (database.url.empty())
-        GTEST_SKIP() << "no throwaway PostgreSQL (KOVALT_TEST_PG_URL_FILE) for this run";
+    if (database.url.empty()) GTEST_SKIP() << "no throwaway PostgreSQL (KOVALT_TEST_PG_URL_FILE) for this run";
     std::smatch where;
     ASSERT_TRUE(std::regex_search(database.url, where, std::regex(R"(@([0-9.]+):([0-9]+)/)")));
     TcpRelay relay(where[1], std::stoi(where[2]));
@@ -23,21 +21,19 @@ TEST(PostgresOutage, RequestsAnswer503WhileItIsDownAndNoneFailsOnceItIsBack)
     TestServer server(relayed, database.directory);
     Player player = server.createPlayer("Outage");
     auto login = [&](TestClient& client) {
-        return client.post("/UserAuthentication/TryBananaLogin", player.with({{"api_version", "1.22"}, {"HOTFIX", "FORCEUPDATE"}}));
+        return client.post("/UserAuthentication/TryBananaLogin",
+                           player.with({{"api_version", "1.22"}, {"HOTFIX", "FORCEUPDATE"}}));
     };
     // Several connections at once, so that the pool holds several when the database goes.
     std::vector<std::unique_ptr<TestClient>> clients;
-    for (int c = 0; c < 4; ++c)
-        clients.push_back(server.newClient());
+    for (int c = 0; c < 4; ++c) clients.push_back(server.newClient());
     std::vector<std::thread> threads;
-    std::atomic<int> ok {0};
+    std::atomic<int> ok{0};
     for (auto& client : clients)
         threads.emplace_back([&, c = client.get()] {
-            for (int i = 0; i < 10; ++i)
-                ok += login(*c).status == 200 ? 1 : 0;
+            for (int i = 0; i < 10; ++i) ok += login(*c).status == 200 ? 1 : 0;
         });
-    for (std::thread& thread : threads)
-        thread.join();
+    for (std::thread& thread : threads) thread.join();
     ASSERT_EQ(ok, 40);
 
     relay.cut();
@@ -56,5 +52,5 @@ TEST(PostgresOutage, RequestsAnswer503WhileItIsDownAndNoneFailsOnceItIsBack)
     EXPECT_EQ(server.post("/UserProfile/SubmitAge", player.with({{"age", "31"}})).status, 200);
 }
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

@@ -5,18 +5,18 @@ namespace {
 
 class StoreAndSeasonHandlers : public ServerTest {
 protected:
-    std::string progress(const Player& player, const char* path = "/SeasonPass/FetchSeasonProgress")
-    {
+    std::string progress(const Player& player, const char* path = "/SeasonPass/FetchSeasonProgress") {
         HttpReply reply = post(path, player.with({}));
         EXPECT_EQ(reply.status, 200);
         return reply.body;
     }
 };
 
-TEST_P(StoreAndSeasonHandlers, ABallerIsBoughtOnceAndOnlyWithTheSeeds)
-{
+TEST_P(StoreAndSeasonHandlers, ABallerIsBoughtOnceAndOnlyWithTheSeeds) {
     Player player = server().createPlayer("Shopper");
-    auto buy = [&](const char* product) { return post("/UserProfile/TryBallerPurchase", player.with({{"ballerId", product}})); };
+    auto buy = [&](const char* product) {
+        return post("/UserProfile/TryBallerPurchase", player.with({{"ballerId", product}}));
+    };
     server().setSeeds(player, 199);
     EXPECT_EQ(buy("Battler_Female").body, "false");
     server().setSeeds(player, 300);
@@ -33,11 +33,12 @@ TEST_P(StoreAndSeasonHandlers, ABallerIsBoughtOnceAndOnlyWithTheSeeds)
     EXPECT_EQ(post("/UserProfile/UpdateBallerId", player.with({{"ballerId", "bronze-viking-female-sb"}})).status, 200);
 }
 
-TEST_P(StoreAndSeasonHandlers, APowerCostsAHundredAndSeedsNeverGoBelowZero)
-{
+TEST_P(StoreAndSeasonHandlers, APowerCostsAHundredAndSeedsNeverGoBelowZero) {
     Player player = server().createPlayer("PowerBuyer");
     server().setSeeds(player, 199);
-    auto buy = [&](const char* product) { return post("/UserProfile/TrySuperPowerPurchase", player.with({{"powerID", product}})).status; };
+    auto buy = [&](const char* product) {
+        return post("/UserProfile/TrySuperPowerPurchase", player.with({{"powerID", product}})).status;
+    };
     EXPECT_EQ(buy("Balk"), 200);
     EXPECT_EQ(buy("Balk"), 402);
     EXPECT_EQ(buy("Battler_Female"), 400);
@@ -45,23 +46,21 @@ TEST_P(StoreAndSeasonHandlers, APowerCostsAHundredAndSeedsNeverGoBelowZero)
     EXPECT_EQ(career(player)["BalkPowerCount"], 1);
 }
 
-TEST_P(StoreAndSeasonHandlers, SeasonCountsTopLevelHitsAndBattleWinsInsideItsDates)
-{
+TEST_P(StoreAndSeasonHandlers, SeasonCountsTopLevelHitsAndBattleWinsInsideItsDates) {
     Player player = server().createPlayer("Seasonal");
     EXPECT_EQ(progress(player), "1:0:0");
     playUpTo(player, 4);
-    EXPECT_EQ(progress(player), "1:0:0"); // lower levels do not count
+    EXPECT_EQ(progress(player), "1:0:0");  // lower levels do not count
     ASSERT_EQ(hit(player, 4).status, 200);
     ASSERT_EQ(hit(player, 4).status, 200);
     EXPECT_EQ(progress(player, "/SeasonPass/UpdateProgress"), "1:2:0");
-    server().clock().set(1924992000000); // the day the season ends
+    server().clock().set(1924992000000);  // the day the season ends
     ASSERT_EQ(hit(player, 4).status, 200);
     EXPECT_EQ(progress(player), "1:2:0");
     EXPECT_EQ(career(player)["MajorsHits"], 3);
 }
 
-TEST_P(StoreAndSeasonHandlers, ReachedTiersGrantTheEventBallersOnTheService)
-{
+TEST_P(StoreAndSeasonHandlers, ReachedTiersGrantTheEventBallersOnTheService) {
     Player player = server().createPlayer("Tiered");
     playUpTo(player, 4);
     server().database().transact([&](Transaction& tx) {
@@ -80,5 +79,5 @@ TEST_P(StoreAndSeasonHandlers, ReachedTiersGrantTheEventBallersOnTheService)
 
 KOVALT_SERVER_TEST_SUITE(StoreAndSeasonHandlers);
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

@@ -5,11 +5,10 @@
 namespace kovalt::server {
 namespace {
 
-TEST(ClientAddress, TrustedProxiesMatchAddressesAndNetworks)
-{
+TEST(ClientAddress, TrustedProxiesMatchAddressesAndNetworks) {
     TrustedProxies proxies({"10.0.0.0/8", "192.168.1.7", "fd00::/8"});
     EXPECT_TRUE(proxies.trusts("10.200.3.4"));
-    EXPECT_TRUE(proxies.trusts("::ffff:10.1.1.1")); // as a dual-stack socket reports it
+    EXPECT_TRUE(proxies.trusts("::ffff:10.1.1.1"));  // as a dual-stack socket reports it
     EXPECT_TRUE(proxies.trusts("192.168.1.7"));
     EXPECT_FALSE(proxies.trusts("192.168.1.8"));
     EXPECT_FALSE(proxies.trusts("11.0.0.1"));
@@ -22,11 +21,11 @@ TEST(ClientAddress, TrustedProxiesMatchAddressesAndNetworks)
         EXPECT_THROW(TrustedProxies({bad}), std::invalid_argument) << bad;
 }
 
-TEST(ClientAddress, ProxyHeadersOfBothVersionsNameTheClient)
-{
+TEST(ClientAddress, ProxyHeadersOfBothVersionsNameTheClient) {
     using Status = ProxyHeader::Status;
     const std::string v2Signature("\r\n\r\n\0\r\nQUIT\n", 12);
-    const std::string v2Tcp4 = v2Signature + std::string("\x21\x11\x00\x0c", 4) + std::string("\xcb\x00\x71\x09\x0a\x00\x00\x01\x15\xb3\x01\xbb", 12);
+    const std::string v2Tcp4 = v2Signature + std::string("\x21\x11\x00\x0c", 4) +
+                               std::string("\xcb\x00\x71\x09\x0a\x00\x00\x01\x15\xb3\x01\xbb", 12);
     struct Case {
         const char* name;
         std::string bytes;
@@ -47,7 +46,8 @@ TEST(ClientAddress, ProxyHeadersOfBothVersionsNameTheClient)
         {"v2 tcp4", v2Tcp4 + "\x16", Status::Complete, "203.0.113.9", 28},
         {"v2 partial", v2Tcp4.substr(0, 20), Status::NeedMore, "", 0},
         {"v2 local", v2Signature + std::string("\x20\x00\x00\x00", 4), Status::Complete, "", 16},
-        {"v2 short address block", v2Signature + std::string("\x21\x11\x00\x04\x01\x02\x03\x04", 8), Status::Invalid, "", 0},
+        {"v2 short address block", v2Signature + std::string("\x21\x11\x00\x04\x01\x02\x03\x04", 8), Status::Invalid,
+         "", 0},
         {"v2 wrong version", v2Signature + std::string("\x11\x11\x00\x00", 4), Status::Invalid, "", 0},
         {"tls hello", "\x16\x03\x01\x02\x00", Status::Absent, "", 0},
         {"http", "GET / HTTP/1.1\r\n", Status::Absent, "", 0},
@@ -63,8 +63,7 @@ TEST(ClientAddress, ProxyHeadersOfBothVersionsNameTheClient)
     }
 }
 
-TEST(ClientAddress, ForwardedForCountsOnlyFromATrustedPeer)
-{
+TEST(ClientAddress, ForwardedForCountsOnlyFromATrustedPeer) {
     TrustedProxies proxies({"10.0.0.0/8"});
     EXPECT_EQ(clientFromForwardedFor("10.0.0.5", "198.51.100.7", proxies), "198.51.100.7");
     // The rightmost address not itself a proxy: what a client wrote further left is not believed.
@@ -75,5 +74,5 @@ TEST(ClientAddress, ForwardedForCountsOnlyFromATrustedPeer)
     EXPECT_EQ(clientFromForwardedFor("203.0.113.1", "198.51.100.7", proxies), "203.0.113.1");
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

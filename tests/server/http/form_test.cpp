@@ -6,8 +6,7 @@
 namespace kovalt::server {
 namespace {
 
-TEST(Form, DecodesTheUrlEncodedForm)
-{
+TEST(Form, DecodesTheUrlEncodedForm) {
     Form form = Form::parse("userId=42&banana=a%2Bb+c&empty=&name=%C3%A9t%C3%A9");
     EXPECT_EQ(form.integer("userId", 0, 100), 42);
     EXPECT_EQ(form.text("banana"), "a+b c");
@@ -16,8 +15,7 @@ TEST(Form, DecodesTheUrlEncodedForm)
     EXPECT_TRUE(Form::parse("").has("x") == false);
 }
 
-TEST(Form, RefusesMalformedRepeatedMissingAndUnexpectedFields)
-{
+TEST(Form, RefusesMalformedRepeatedMissingAndUnexpectedFields) {
     for (const char* body : {"a=1&a=2", "a=%", "a=%4", "a=%G1", "a", "=1", "a=1&", "&a=1", "a=1&&b=2"})
         EXPECT_THROW(Form::parse(body), HttpError) << body;
     Form form = Form::parse("n=12&big=99999999999999999999&neg=-3&odd=1e3&plus=%2B4");
@@ -38,5 +36,5 @@ TEST(Form, RefusesMalformedRepeatedMissingAndUnexpectedFields)
     }
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

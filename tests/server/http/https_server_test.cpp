@@ -3,20 +3,20 @@
 #include "server/http/https_server.h"
 #include "server/http/self_signed_certificate.h"
 
+#include <gtest/gtest.h>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/write.hpp>
-#include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace kovalt::server {
 namespace {
@@ -32,20 +32,17 @@ struct Gate {
     bool open = false;
     int waiting = 0;
 
-    void pass()
-    {
+    void pass() {
         std::unique_lock lock(mutex);
         ++waiting;
         changed.notify_all();
         changed.wait(lock, [&] { return open; });
     }
-    void awaitWaiting(int count)
-    {
+    void awaitWaiting(int count) {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return waiting >= count; });
     }
-    void release()
-    {
+    void release() {
         std::lock_guard lock(mutex);
         open = true;
         changed.notify_all();
@@ -54,15 +51,15 @@ struct Gate {
 
 class ServedRouter {
 public:
-    explicit ServedRouter(const HttpsOptions& base, std::shared_ptr<Gate> gate = std::make_shared<Gate>()) : gate_(std::move(gate))
-    {
+    explicit ServedRouter(const HttpsOptions& base, std::shared_ptr<Gate> gate = std::make_shared<Gate>())
+        : gate_(std::move(gate)) {
         router_.add("/Echo", [](const Request& request) { return Reply::text(request.form.text("say")); });
         router_.add("/Who", [](const Request& request) { return Reply::text(std::string(request.remoteAddress)); });
         router_.add("/Slow", [gate = gate_](const Request&) {
             gate->pass();
             return Reply::text("slow");
         });
-        static std::atomic<int> counter {0};
+        static std::atomic<int> counter{0};
         directory_ = std::filesystem::temp_directory_path() /
                      ("kovalt-https-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(directory_);
@@ -74,11 +71,9 @@ public:
         server_ = std::make_unique<HttpsServer>(router_, options);
         port_ = server_->bind("127.0.0.1", 0);
         thread_ = std::thread([this] { server_->run(); });
-        while (!server_->running())
-            std::this_thread::yield();
+        while (!server_->running()) std::this_thread::yield();
     }
-    ~ServedRouter()
-    {
+    ~ServedRouter() {
         gate_->release();
         server_->stop();
         thread_.join();
@@ -104,33 +99,29 @@ class RawConnection {
 public:
     // preface: bytes sent in the clear before the TLS handshake, as a load balancer's PROXY header.
     explicit RawConnection(const ServedRouter& served, const std::string& preface = {})
-        : context_(ssl::context::tls_client), stream_(io_, context_)
-    {
+        : context_(ssl::context::tls_client), stream_(io_, context_) {
         context_.load_verify_file(served.certificate());
         stream_.set_verify_mode(ssl::verify_peer);
-        stream_.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())));
-        if (!preface.empty())
-            asio::write(stream_.next_layer(), asio::buffer(preface));
-        timeval limit {10, 0};
+        stream_.next_layer().connect(
+            tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())));
+        if (!preface.empty()) asio::write(stream_.next_layer(), asio::buffer(preface));
+        timeval limit{10, 0};
         setsockopt(stream_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         SSL_set_tlsext_host_name(stream_.native_handle(), "localhost");
         stream_.handshake(ssl::stream_base::client);
     }
 
     // False once the server has closed the connection.
-    bool send(const std::string& bytes)
-    {
+    bool send(const std::string& bytes) {
         boost::system::error_code ec;
         asio::write(stream_, asio::buffer(bytes), ec);
         return !ec;
     }
 
     // Everything until `replies` complete replies have come or the server closes the connection.
-    std::string read(int replies = 1)
-    {
+    std::string read(int replies = 1) {
         for (;;) {
-            if (countReplies() >= replies)
-                return received_;
+            if (countReplies() >= replies) return received_;
             char chunk[4096];
             boost::system::error_code ec;
             std::size_t n = stream_.read_some(asio::buffer(chunk), ec);
@@ -144,18 +135,15 @@ public:
     bool closed() const { return closed_; }
 
 private:
-    int countReplies() const
-    {
+    int countReplies() const {
         int count = 0;
         std::size_t at = 0;
         while ((at = received_.find("HTTP/1.1 ", at)) != std::string::npos) {
             auto headerEnd = received_.find("\r\n\r\n", at);
-            if (headerEnd == std::string::npos)
-                break;
+            if (headerEnd == std::string::npos) break;
             auto lengthAt = received_.find("Content-Length: ", at);
             std::size_t length = lengthAt < headerEnd ? std::stoul(received_.substr(lengthAt + 16)) : 0;
-            if (received_.size() < headerEnd + 4 + length)
-                break;
+            if (received_.size() < headerEnd + 4 + length) break;
             ++count;
             at = headerEnd + 4 + length;
         }
@@ -169,26 +157,20 @@ private:
     bool closed_ = false;
 };
 
-std::string post(const std::string& path, const std::string& body, const std::string& extraHeaders = {})
-{
-    return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/x-www-form-urlencoded\r\n" + extraHeaders +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+std::string post(const std::string& path, const std::string& body, const std::string& extraHeaders = {}) {
+    return "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+           extraHeaders + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-std::string statusLine(const std::string& reply)
-{
-    return reply.substr(0, reply.find("\r\n"));
-}
+std::string statusLine(const std::string& reply) { return reply.substr(0, reply.find("\r\n")); }
 
-std::string health(const ServedRouter& served)
-{
+std::string health(const ServedRouter& served) {
     RawConnection connection(served);
     connection.send("GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n");
     return statusLine(connection.read());
 }
 
-TEST(HttpsServer, RequestsThatBreakALimitAreRefusedAndTheirConnectionClosed)
-{
+TEST(HttpsServer, RequestsThatBreakALimitAreRefusedAndTheirConnectionClosed) {
     ServedRouter served({});
     struct Case {
         const char* name;
@@ -197,19 +179,26 @@ TEST(HttpsServer, RequestsThatBreakALimitAreRefusedAndTheirConnectionClosed)
     };
     const std::string say = "say=hello";
     const Case cases[] = {
-        {"header block over 8 KiB", "POST /Echo HTTP/1.1\r\nHost: localhost\r\n" + std::string(800, 'x').insert(0, "X-Pad: ") + "\r\n" +
-                                        [] {
-                                            std::string lines;
-                                            for (int i = 0; i < 12; ++i)
-                                                lines += "X-Pad-" + std::to_string(i) + ": " + std::string(800, 'y') + "\r\n";
-                                            return lines;
-                                        }() + "Content-Length: 9\r\n\r\n" + say,
+        {"header block over 8 KiB",
+         "POST /Echo HTTP/1.1\r\nHost: localhost\r\n" + std::string(800, 'x').insert(0, "X-Pad: ") + "\r\n" +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 12; ++i)
+                     lines += "X-Pad-" + std::to_string(i) + ": " + std::string(800, 'y') + "\r\n";
+                 return lines;
+             }() +
+             "Content-Length: 9\r\n\r\n" + say,
          "HTTP/1.1 431 Request Header Fields Too Large"},
-        {"two different lengths", "POST /Echo HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9\r\nContent-Length: 4\r\n\r\n" + say,
+        {"two different lengths",
+         "POST /Echo HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9\r\nContent-Length: 4\r\n\r\n" + say,
          "HTTP/1.1 400 Bad Request"},
-        {"chunked and a length", "POST /Echo HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n" + say + "\r\n0\r\n\r\n",
+        {"chunked and a length",
+         "POST /Echo HTTP/1.1\r\nHost: localhost\r\nContent-Length: 9\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n" +
+             say + "\r\n0\r\n\r\n",
          "HTTP/1.1 400 Bad Request"},
-        {"a length and then chunked", "POST /Echo HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n9\r\n" + say + "\r\n0\r\n\r\n",
+        {"a length and then chunked",
+         "POST /Echo HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\nContent-Length: 9\r\n\r\n9\r\n" +
+             say + "\r\n0\r\n\r\n",
          "HTTP/1.1 400 Bad Request"},
         {"body over 16 KiB", post("/Echo", "say=" + std::string(16 * 1024, 'z')), "HTTP/1.1 413 Payload Too Large"},
         {"not HTTP", "HELLO THERE\r\n\r\n", "HTTP/1.1 400 Bad Request"},
@@ -217,7 +206,7 @@ TEST(HttpsServer, RequestsThatBreakALimitAreRefusedAndTheirConnectionClosed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RawConnection connection(served);
-        connection.send(c.request + post("/Echo", say)); // the second request must not be answered
+        connection.send(c.request + post("/Echo", say));  // the second request must not be answered
         std::string reply = connection.read(2);
         EXPECT_EQ(statusLine(reply), c.status);
         EXPECT_TRUE(connection.closed());
@@ -232,13 +221,11 @@ TEST(HttpsServer, RequestsThatBreakALimitAreRefusedAndTheirConnectionClosed)
     EXPECT_NE(fine.read(2).find("\r\n\r\n" + std::string(16 * 1024 - 4, 'z')), std::string::npos);
 }
 
-TEST(HttpsServer, PipelinedRequestsAreAnsweredInOrderOnOneConnection)
-{
+TEST(HttpsServer, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
     ServedRouter served({});
     RawConnection connection(served);
     std::string burst;
-    for (const char* word : {"one", "two", "three"})
-        burst += post("/Echo", std::string("say=") + word);
+    for (const char* word : {"one", "two", "three"}) burst += post("/Echo", std::string("say=") + word);
     burst += "GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n";
     connection.send(burst);
     std::string replies = connection.read(4);
@@ -254,8 +241,7 @@ TEST(HttpsServer, PipelinedRequestsAreAnsweredInOrderOnOneConnection)
     EXPECT_FALSE(connection.closed());
 }
 
-TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp)
-{
+TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp) {
     HttpsOptions options;
     options.threads = 2;
     options.limits.headerTimeout = std::chrono::milliseconds(400);
@@ -294,18 +280,16 @@ TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp)
     EXPECT_TRUE(idle.closed());
 }
 
-TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun)
-{
+TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun) {
     HttpsOptions options;
     options.threads = 1;
     options.queueLimit = 1;
     ServedRouter served(options);
     RawConnection running(served), queued(served), refused(served);
     running.send(post("/Slow", ""));
-    served.gate().awaitWaiting(1); // the only thread is busy
+    served.gate().awaitWaiting(1);  // the only thread is busy
     queued.send(post("/Slow", ""));
-    while (served.queuedRequests() < 1)
-        std::this_thread::yield();
+    while (served.queuedRequests() < 1) std::this_thread::yield();
     RawConnection probe(served);
     probe.send(post("/Echo", "say=probe"));
     std::string busy = probe.read();
@@ -320,14 +304,12 @@ TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun
     EXPECT_NE(refused.read().find("after"), std::string::npos);
 }
 
-std::string bodyOf(const std::string& reply)
-{
+std::string bodyOf(const std::string& reply) {
     auto at = reply.find("\r\n\r\n");
     return at == std::string::npos ? std::string() : reply.substr(at + 4);
 }
 
-TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted)
-{
+TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted) {
     const std::string proxyHeader = "PROXY TCP4 203.0.113.9 10.0.0.1 5555 443\r\n";
     const std::string who = post("/Who", "");
     const std::string forwarded = post("/Who", "", "X-Forwarded-For: 198.51.100.7\r\n");
@@ -350,8 +332,8 @@ TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted)
     RawConnection spoofing(untrusted);
     spoofing.send(forwarded);
     EXPECT_EQ(bodyOf(spoofing.read()), "127.0.0.1");
-    EXPECT_ANY_THROW(RawConnection(untrusted, proxyHeader)); // not TLS from an untrusted peer
+    EXPECT_ANY_THROW(RawConnection(untrusted, proxyHeader));  // not TLS from an untrusted peer
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

@@ -10,8 +10,7 @@
 namespace kovalt::server::test {
 namespace {
 
-ServerConfig LoopbackConfig(const TestDatabase& database)
-{
+ServerConfig LoopbackConfig(const TestDatabase& database) {
     ServerConfig config;
     config.listenHost = "127.0.0.1";
     config.listenPort = 0;
@@ -25,10 +24,9 @@ ServerConfig LoopbackConfig(const TestDatabase& database)
 
 // An operator's SIGTERM can come as soon as the server says where it listens,
 // before its accept loop runs; the stop must still end the run.
-TEST(ServiceStop, AStopBeforeOrAsTheRunStartsEndsTheRun)
-{
+TEST(ServiceStop, AStopBeforeOrAsTheRunStartsEndsTheRun) {
     auto database = makeTestDatabase(Backend::Sqlite);
-    ManualClock clock {TestServer::START_MS};
+    ManualClock clock{TestServer::START_MS};
     {
         Service service(LoopbackConfig(database), clock);
         service.stop();
@@ -44,5 +42,5 @@ TEST(ServiceStop, AStopBeforeOrAsTheRunStartsEndsTheRun)
     }
 }
 
-} // namespace
-} // namespace kovalt::server::test
+}  // namespace
+}  // namespace kovalt::server::test

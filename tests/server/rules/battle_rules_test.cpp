@@ -1,5 +1,5 @@
-#include "server/rules/battle_packet.h"
 #include "server/rules/battle_rules.h"
+#include "server/rules/battle_packet.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,13 @@ constexpr std::int64_t HOME = 1;
 constexpr std::int64_t AWAY = 2;
 const std::string PACKET = "Right,4:12,1:7,3:17,5:13,2:6,6:13";
 
-Battle startedBattle()
-{
+Battle startedBattle() {
     Battle battle = newBattle(HOME, AWAY, 0, HAND_RIGHT, FeeCredit::Paid, "S1T0_2048", PACKET, 1000);
     battle.fee = BATTLE_FEE;
     return battle;
 }
 
-TEST(BattlePacket, ChecksHandEntriesKeysAndStartCells)
-{
+TEST(BattlePacket, ChecksHandEntriesKeysAndStartCells) {
     struct Case {
         const char* packet;
         int ballType;
@@ -26,22 +24,22 @@ TEST(BattlePacket, ChecksHandEntriesKeysAndStartCells)
     };
     const Case cases[] = {
         {"Right,4:12,1:7,3:17,5:13,2:6,6:13", 0, true},
-        {"Right,4:12,1:7,3:17,5:11,2:6,6:13", 0, false},           // slider from 11 would wrap into the row above
+        {"Right,4:12,1:7,3:17,5:11,2:6,6:13", 0, false},  // slider from 11 would wrap into the row above
         {"Left,-3:17,-6:12,-2:8,-1:13,-4:11,-5:16", 1, true},
-        {"Left,-3:17,-6:12,-2:8,-1:13,-4:11", 1, false},           // five pitches
-        {"Left,-3:17,-6:12,-2:8,-1:13,-4:11,-5:16,1:1", 1, false}, // seven
-        {"Right,4:12,1:7,3:17,5:13,2:6,-6:13", 0, false},          // softball key in baseball
-        {"Right,4:12,1:7,3:17,5:13,2:6,0:13", 0, false},           // empty slot
+        {"Left,-3:17,-6:12,-2:8,-1:13,-4:11", 1, false},            // five pitches
+        {"Left,-3:17,-6:12,-2:8,-1:13,-4:11,-5:16,1:1", 1, false},  // seven
+        {"Right,4:12,1:7,3:17,5:13,2:6,-6:13", 0, false},           // softball key in baseball
+        {"Right,4:12,1:7,3:17,5:13,2:6,0:13", 0, false},            // empty slot
         {"Center,4:12,1:7,3:17,5:13,2:6,6:13", 0, false},
         {"1,4:12,1:7,3:17,5:13,2:6,6:13", 0, false},
-        {"Right,4:12,1:7,3:17,5:13,2:6,6:25", 0, false},           // off the grid
-        {"Right,5:10,1:7,3:17,5:13,2:6,6:13", 0, false},           // slider starts two columns left of column 0
-        {"Left,5:14,1:7,3:17,5:13,2:6,6:13", 0, false},            // and two right of column 4 for the left hand
-        {"Right,4:2,1:7,3:17,5:13,2:6,6:13", 0, false},            // curveball starts a row above row 0
-        {"Left,-2:17,-6:12,-2:8,-1:13,-4:11,-5:16", 1, false},     // riseball starts two rows below row 3
+        {"Right,4:12,1:7,3:17,5:13,2:6,6:25", 0, false},        // off the grid
+        {"Right,5:10,1:7,3:17,5:13,2:6,6:13", 0, false},        // slider starts two columns left of column 0
+        {"Left,5:14,1:7,3:17,5:13,2:6,6:13", 0, false},         // and two right of column 4 for the left hand
+        {"Right,4:2,1:7,3:17,5:13,2:6,6:13", 0, false},         // curveball starts a row above row 0
+        {"Left,-2:17,-6:12,-2:8,-1:13,-4:11,-5:16", 1, false},  // riseball starts two rows below row 3
         {"Right,4:12,1:7,3:17,5:13,2:6,6:13,", 0, false},
         {"Right,4:12,1:7,3:17,5:13,2:6,6 :13", 0, false},
-        {"Right,04:012,1:7,3:17,5:13,2:6,6:13", 0, false},         // leading zeros: not the form the game writes
+        {"Right,04:012,1:7,3:17,5:13,2:6,6:13", 0, false},  // leading zeros: not the form the game writes
         {"Right,4:12,1:7,3:17,5:13,2:6,+6:13", 0, false},
         {"Left,-3:17,-06:12,-2:8,-1:13,-4:11,-5:16", 1, false},
         {"Right,4:12,1:7,3:17,5:13,2:6,6:00", 0, false},
@@ -51,8 +49,7 @@ TEST(BattlePacket, ChecksHandEntriesKeysAndStartCells)
     EXPECT_EQ(checkBattlePacket(PACKET, 0).hand, HAND_RIGHT);
 }
 
-TEST(BattleRules, DecidedOnlyAfterAnEvenHalfFromTheSixthWithRunsApart)
-{
+TEST(BattleRules, DecidedOnlyAfterAnEvenHalfFromTheSixthWithRunsApart) {
     EXPECT_TRUE(isDecided(6, 3, 2));
     EXPECT_FALSE(isDecided(6, 2, 2));
     EXPECT_FALSE(isDecided(5, 9, 0));
@@ -60,8 +57,7 @@ TEST(BattleRules, DecidedOnlyAfterAnEvenHalfFromTheSixthWithRunsApart)
     EXPECT_TRUE(isDecided(8, 0, 1));
 }
 
-TEST(BattleRules, OnlyTheBatterFetchesScoresAndResolvesAndOnlyInTurn)
-{
+TEST(BattleRules, OnlyTheBatterFetchesScoresAndResolvesAndOnlyInTurn) {
     Battle battle = startedBattle();
     EXPECT_EQ(fetchPitches(battle, HOME, 2000).refusal, Refusal::NotAllowed);
     ASSERT_TRUE(fetchPitches(battle, AWAY, 2000).ok());
@@ -69,8 +65,7 @@ TEST(BattleRules, OnlyTheBatterFetchesScoresAndResolvesAndOnlyInTurn)
     EXPECT_EQ(fetchPitches(battle, AWAY, 2000).refusal, Refusal::Conflict);
     EXPECT_EQ(registerRun(battle, HOME, true).refusal, Refusal::NotAllowed);
     EXPECT_EQ(registerRun(battle, AWAY, true).refusal, Refusal::Invalid);
-    for (int run = 0; run < 6; ++run)
-        ASSERT_TRUE(registerRun(battle, AWAY, false).ok());
+    for (int run = 0; run < 6; ++run) ASSERT_TRUE(registerRun(battle, AWAY, false).ok());
     EXPECT_EQ(registerRun(battle, AWAY, false).refusal, Refusal::Conflict);
     EXPECT_EQ(battle.awayScore, 6);
     EXPECT_EQ(resolveHalf(battle, HOME, SWITCH_PITCHERS).refusal, Refusal::NotAllowed);
@@ -88,16 +83,14 @@ TEST(BattleRules, OnlyTheBatterFetchesScoresAndResolvesAndOnlyInTurn)
     EXPECT_EQ(uploadPitches(battle, AWAY, HOME, HAND_LEFT, PACKET).refusal, Refusal::Conflict);
 }
 
-TEST(BattleRules, TheWinnerIsTheFlowsWinner)
-{
+TEST(BattleRules, TheWinnerIsTheFlowsWinner) {
     Battle battle = startedBattle();
     battle.half = 6;
     battle.pitcherId = AWAY;
     battle.transition = SENT_PITCH;
     battle.awayScore = 2;
     ASSERT_TRUE(fetchPitches(battle, HOME, 0).ok());
-    for (int run = 0; run < 3; ++run)
-        ASSERT_TRUE(registerRun(battle, HOME, true).ok());
+    for (int run = 0; run < 3; ++run) ASSERT_TRUE(registerRun(battle, HOME, true).ok());
     EXPECT_EQ(resolveHalf(battle, HOME, STRIKEOUT).refusal, Refusal::Conflict);
     BattleOutcome outcome = resolveHalf(battle, HOME, WINNER);
     ASSERT_TRUE(outcome.ok());
@@ -106,8 +99,7 @@ TEST(BattleRules, TheWinnerIsTheFlowsWinner)
     EXPECT_EQ(registerRun(battle, HOME, true).refusal, Refusal::Conflict);
 }
 
-TEST(BattleRules, ChallengeRulesForFeeRejectionAndJoining)
-{
+TEST(BattleRules, ChallengeRulesForFeeRejectionAndJoining) {
     Battle battle = newBattle(HOME, AWAY, 0, HAND_RIGHT, FeeCredit::Paid, "S1T0_2048", PACKET, 0);
     EXPECT_EQ(fetchPitches(battle, AWAY, 0).refusal, Refusal::NotEnough);
     EXPECT_EQ(settleFee(battle, HOME).refusal, Refusal::NotAllowed);
@@ -126,8 +118,7 @@ TEST(BattleRules, ChallengeRulesForFeeRejectionAndJoining)
     EXPECT_EQ(joinOpenBattle(open, 3).refusal, Refusal::Conflict);
 }
 
-TEST(BattleRules, AHalfLeftByItsBatterIsClosedAfterTheTimeout)
-{
+TEST(BattleRules, AHalfLeftByItsBatterIsClosedAfterTheTimeout) {
     Battle battle = startedBattle();
     ASSERT_TRUE(fetchPitches(battle, AWAY, 1000).ok());
     EXPECT_FALSE(closeStuckHalf(battle, 1000 + 59999, 60000).ok());
@@ -138,5 +129,5 @@ TEST(BattleRules, AHalfLeftByItsBatterIsClosedAfterTheTimeout)
     EXPECT_FALSE(closeStuckHalf(battle, 1000000, 60000).ok());
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

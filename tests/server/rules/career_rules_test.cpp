@@ -5,10 +5,9 @@
 namespace kovalt::server {
 namespace {
 
-constexpr CareerTiming TIMING {2000};
+constexpr CareerTiming TIMING{2000};
 
-CareerState atLevel(int level, int levelHits = 0)
-{
+CareerState atLevel(int level, int levelHits = 0) {
     CareerState career;
     career.currentLevel = level;
     career.highestLevel = level;
@@ -16,8 +15,7 @@ CareerState atLevel(int level, int levelHits = 0)
     return career;
 }
 
-TEST(CareerRules, HitCountsOnlyAtTheCurrentLevelAndNotFasterThanTheGame)
-{
+TEST(CareerRules, HitCountsOnlyAtTheCurrentLevelAndNotFasterThanTheGame) {
     CareerState career = atLevel(1);
     EXPECT_EQ(registerCareerHit(career, 2, 10000, TIMING).refusal, Refusal::Conflict);
     CareerOutcome first = registerCareerHit(career, 1, 10000, TIMING);
@@ -30,8 +28,7 @@ TEST(CareerRules, HitCountsOnlyAtTheCurrentLevelAndNotFasterThanTheGame)
     EXPECT_EQ(career.runSeeds, 4);
 }
 
-TEST(CareerRules, ALevelTakesFiveHitsBeforeItsPassAndNoSixth)
-{
+TEST(CareerRules, ALevelTakesFiveHitsBeforeItsPassAndNoSixth) {
     CareerState career = atLevel(2, 3);
     EXPECT_EQ(registerLevelPass(career, 4000, TIMING).refusal, Refusal::Conflict);
     ASSERT_TRUE(registerCareerHit(career, 2, 5000, TIMING).ok());
@@ -48,20 +45,19 @@ TEST(CareerRules, ALevelTakesFiveHitsBeforeItsPassAndNoSixth)
     EXPECT_TRUE(registerCareerHit(top, MAJORS, 5000, TIMING).ok());
 }
 
-TEST(CareerRules, AWinBeforeTheFifthHitPassesWhenThatHitArrivesInTime)
-{
-    constexpr CareerTiming timing {2000, 10000};
+TEST(CareerRules, AWinBeforeTheFifthHitPassesWhenThatHitArrivesInTime) {
+    constexpr CareerTiming timing{2000, 10000};
     CareerState career = atLevel(1, 4);
     CareerOutcome win = registerLevelPass(career, 20000, timing);
     ASSERT_TRUE(win.ok());
     EXPECT_TRUE(win.passAwaitsHit);
     EXPECT_EQ(win.seedsGained, 0);
-    EXPECT_EQ(career.currentLevel, 1); // nothing passes on four hits
+    EXPECT_EQ(career.currentLevel, 1);  // nothing passes on four hits
     EXPECT_EQ(registerLevelPass(career, 20001, timing).refusal, Refusal::Conflict);
 
     CareerOutcome hit = registerCareerHit(career, 1, 30000, timing);
     ASSERT_TRUE(hit.ok());
-    EXPECT_EQ(hit.seedsGained, 2 + 10); // the hit at High School, then the pass to College
+    EXPECT_EQ(hit.seedsGained, 2 + 10);  // the hit at High School, then the pass to College
     EXPECT_EQ(career.currentLevel, 2);
     EXPECT_EQ(career.hitsByLevel[1], 1);
     EXPECT_EQ(career.hitsByLevel[2], 0);
@@ -86,13 +82,11 @@ TEST(CareerRules, AWinBeforeTheFifthHitPassesWhenThatHitArrivesInTime)
     ASSERT_TRUE(registerLevelPass(struck, 20000, timing).ok());
     registerStrikeout(struck);
     ASSERT_TRUE(returnToLastLevel(struck, 1).ok());
-    for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(registerCareerHit(struck, 1, 21000 + i * 2000, timing).ok());
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(registerCareerHit(struck, 1, 21000 + i * 2000, timing).ok());
     EXPECT_EQ(struck.currentLevel, 1);
 }
 
-TEST(CareerRules, StrikeoutRemembersTheRunForOneReturnAndOneDoubling)
-{
+TEST(CareerRules, StrikeoutRemembersTheRunForOneReturnAndOneDoubling) {
     CareerState career = atLevel(3);
     career.runSeeds = 40;
     registerStrikeout(career);
@@ -105,20 +99,18 @@ TEST(CareerRules, StrikeoutRemembersTheRunForOneReturnAndOneDoubling)
     EXPECT_EQ(returnToLastLevel(career, 4).refusal, Refusal::Conflict);
     ASSERT_TRUE(returnToLastLevel(career, 3).ok());
     EXPECT_EQ(career.currentLevel, 3);
-    EXPECT_EQ(career.runSeeds, 0); // the doubling already paid out the run's seeds
+    EXPECT_EQ(career.runSeeds, 0);  // the doubling already paid out the run's seeds
     EXPECT_EQ(returnToLastLevel(career, 3).refusal, Refusal::Conflict);
 }
 
-TEST(CareerRules, AStrikeoutAtTheFirstLevelOpensNoReturn)
-{
+TEST(CareerRules, AStrikeoutAtTheFirstLevelOpensNoReturn) {
     CareerState career = atLevel(0);
     registerStrikeout(career);
     EXPECT_EQ(returnToLastLevel(career, 1).refusal, Refusal::Conflict);
     EXPECT_EQ(usePower(career, Power::Balk).refusal, Refusal::Conflict);
 }
 
-TEST(CareerRules, DoublingIsCappedByWhatTheRunEarned)
-{
+TEST(CareerRules, DoublingIsCappedByWhatTheRunEarned) {
     CareerState career = atLevel(1);
     career.runSeeds = 12;
     registerStrikeout(career);
@@ -129,8 +121,7 @@ TEST(CareerRules, DoublingIsCappedByWhatTheRunEarned)
 
 // Return first, then the doubling: the seeds it paid must not be offered again by the next strikeout,
 // in any number of rounds, while seeds earned after the return stay payable.
-TEST(CareerRules, ARoundOfReturnAndDoublingPaysTheRunOnlyOnce)
-{
+TEST(CareerRules, ARoundOfReturnAndDoublingPaysTheRunOnlyOnce) {
     CareerState career = atLevel(2);
     career.runSeeds = 30;
     registerStrikeout(career);
@@ -145,14 +136,12 @@ TEST(CareerRules, ARoundOfReturnAndDoublingPaysTheRunOnlyOnce)
     ASSERT_TRUE(returnToLastLevel(career, 2).ok());
     ASSERT_TRUE(registerCareerHit(career, 2, 10000, TIMING).ok());
     registerStrikeout(career);
-    EXPECT_EQ(awardDoubleSeeds(career, 1000).seedsGained, 3); // only the hit after the last doubling
+    EXPECT_EQ(awardDoubleSeeds(career, 1000).seedsGained, 3);  // only the hit after the last doubling
 }
 
-TEST(CareerRules, StreakNeverExceedsTheTopLevelHitsOfTheRun)
-{
+TEST(CareerRules, StreakNeverExceedsTheTopLevelHitsOfTheRun) {
     CareerState career = atLevel(MAJORS);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(registerCareerHit(career, MAJORS, 10000 + i * 3000, TIMING).ok());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(registerCareerHit(career, MAJORS, 10000 + i * 3000, TIMING).ok());
     EXPECT_EQ(registerHitStreak(career, 4).refusal, Refusal::Conflict);
     EXPECT_TRUE(registerHitStreak(career, 3).ok());
     EXPECT_TRUE(registerHitStreak(career, 2).ok());
@@ -161,8 +150,7 @@ TEST(CareerRules, StreakNeverExceedsTheTopLevelHitsOfTheRun)
     EXPECT_EQ(registerHitStreak(career, 1).refusal, Refusal::Conflict);
 }
 
-TEST(CareerRules, PowersFollowTheStrikeoutLevel)
-{
+TEST(CareerRules, PowersFollowTheStrikeoutLevel) {
     struct Case {
         int struckAt;
         Power power;
@@ -185,5 +173,5 @@ TEST(CareerRules, PowersFollowTheStrikeoutLevel)
     EXPECT_TRUE(usePower(career, Power::Scouted).ok());
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

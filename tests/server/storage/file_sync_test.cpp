@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace kovalt::server {
 namespace {
 
-TEST(FileSync, FlushesTheFileThePathNamesNowAndReportsAMissingOne)
-{
+TEST(FileSync, FlushesTheFileThePathNamesNowAndReportsAMissingOne) {
     auto dir = std::filesystem::temp_directory_path() / ("kovalt-file-sync-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     auto log = dir / "kovalt.db-wal";
@@ -31,5 +30,5 @@ TEST(FileSync, FlushesTheFileThePathNamesNowAndReportsAMissingOne)
     std::filesystem::remove_all(dir);
 }
 
-} // namespace
-} // namespace kovalt::server
+}  // namespace
+}  // namespace kovalt::server

@@ -32,7 +32,7 @@ private:
 
 std::string backendParamName(const ::testing::TestParamInfo<Backend>& info);
 
-#define KOVALT_SERVER_TEST_SUITE(Suite)                                                                                     \
+#define KOVALT_SERVER_TEST_SUITE(Suite) \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite, ::testing::Values(Backend::Sqlite, Backend::Postgres), backendParamName)
 
-} // namespace kovalt::server::test
+}  // namespace kovalt::server::test

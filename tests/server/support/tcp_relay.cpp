@@ -17,26 +17,24 @@ struct TcpRelay::Impl {
         explicit Pair(asio::io_context& io) : client(io), server(io) {}
         tcp::socket client;
         tcp::socket server;
-        std::array<char, 16384> up {}, down {};
+        std::array<char, 16384> up{}, down{};
     };
 
-    Impl(const std::string& host, int port) : target(asio::ip::make_address(host), static_cast<unsigned short>(port)), acceptor(io)
-    {
+    Impl(const std::string& host, int port)
+        : target(asio::ip::make_address(host), static_cast<unsigned short>(port)), acceptor(io) {
         open(0);
         listenPort = acceptor.local_endpoint().port();
         thread = std::thread([this] { io.run(); });
     }
 
-    ~Impl()
-    {
+    ~Impl() {
         onThread([this] { closeAll(); });
         guard.reset();
         io.stop();
         thread.join();
     }
 
-    void open(unsigned short port)
-    {
+    void open(unsigned short port) {
         tcp::endpoint at(asio::ip::make_address("127.0.0.1"), port);
         acceptor.open(at.protocol());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -45,15 +43,12 @@ struct TcpRelay::Impl {
         accept();
     }
 
-    void accept()
-    {
+    void accept() {
         auto pair = std::make_shared<Pair>(io);
         acceptor.async_accept(pair->client, [this, pair](boost::system::error_code ec) {
-            if (ec)
-                return;
+            if (ec) return;
             pair->server.async_connect(target, [this, pair](boost::system::error_code ec) {
-                if (ec)
-                    return;
+                if (ec) return;
                 pairs.push_back(pair);
                 pump(pair, pair->client, pair->server, pair->up);
                 pump(pair, pair->server, pair->client, pair->down);
@@ -62,24 +57,23 @@ struct TcpRelay::Impl {
         });
     }
 
-    void pump(std::shared_ptr<Pair> pair, tcp::socket& from, tcp::socket& to, std::array<char, 16384>& buffer)
-    {
-        from.async_read_some(asio::buffer(buffer), [this, pair, &from, &to, &buffer](boost::system::error_code ec, std::size_t n) {
-            if (ec) {
-                boost::system::error_code ignored;
-                to.close(ignored);
-                from.close(ignored);
-                return;
-            }
-            asio::async_write(to, asio::buffer(buffer, n), [this, pair, &from, &to, &buffer](boost::system::error_code ec, std::size_t) {
-                if (!ec)
-                    pump(pair, from, to, buffer);
+    void pump(std::shared_ptr<Pair> pair, tcp::socket& from, tcp::socket& to, std::array<char, 16384>& buffer) {
+        from.async_read_some(
+            asio::buffer(buffer), [this, pair, &from, &to, &buffer](boost::system::error_code ec, std::size_t n) {
+                if (ec) {
+                    boost::system::error_code ignored;
+                    to.close(ignored);
+                    from.close(ignored);
+                    return;
+                }
+                asio::async_write(to, asio::buffer(buffer, n),
+                                  [this, pair, &from, &to, &buffer](boost::system::error_code ec, std::size_t) {
+                                      if (!ec) pump(pair, from, to, buffer);
+                                  });
             });
-        });
     }
 
-    void closeAll()
-    {
+    void closeAll() {
         boost::system::error_code ignored;
         acceptor.close(ignored);
         for (auto& weak : pairs)
@@ -90,8 +84,7 @@ struct TcpRelay::Impl {
         pairs.clear();
     }
 
-    void onThread(std::function<void()> job)
-    {
+    void onThread(std::function<void()> job) {
         std::promise<void> done;
         asio::post(io, [&] {
             job();
@@ -112,19 +105,14 @@ struct TcpRelay::Impl {
 TcpRelay::TcpRelay(const std::string& host, int port) : impl_(std::make_unique<Impl>(host, port)) {}
 TcpRelay::~TcpRelay() = default;
 
-int TcpRelay::port() const
-{
-    return impl_->listenPort;
-}
+int TcpRelay::port() const { return impl_->listenPort; }
 
-void TcpRelay::cut()
-{
+void TcpRelay::cut() {
     impl_->onThread([this] { impl_->closeAll(); });
 }
 
-void TcpRelay::restore()
-{
+void TcpRelay::restore() {
     impl_->onThread([this] { impl_->open(impl_->listenPort); });
 }
 
-} // namespace kovalt::server::test
+}  // namespace kovalt::server::test

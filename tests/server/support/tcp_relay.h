@@ -21,4 +21,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace kovalt::server::test
+}  // namespace kovalt::server::test

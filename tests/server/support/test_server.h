@@ -59,7 +59,7 @@ struct Player {
 // serving once the constructor returns.
 class TestServer {
 public:
-    static constexpr std::int64_t START_MS = 1906416000000; // 2030-06-01, inside the test season
+    static constexpr std::int64_t START_MS = 1906416000000;  // 2030-06-01, inside the test season
 
     TestServer(const std::string& databaseUrl, const std::filesystem::path& dataDir, bool logRequests = false);
     ~TestServer();
@@ -78,11 +78,11 @@ public:
     void setSeeds(const Player& player, std::int64_t seeds);
 
 private:
-    ManualClock clock_ {START_MS};
+    ManualClock clock_{START_MS};
     std::unique_ptr<Service> service_;
     std::unique_ptr<testing::ServingThread> serving_;
     std::unique_ptr<TestClient> client_;
     std::unique_ptr<Database> database_;
 };
 
-} // namespace kovalt::server::test
+}  // namespace kovalt::server::test

@@ -13,22 +13,19 @@ namespace {
 double Angle(const Vec3& a, const Vec3& b) { return std::acos(std::clamp(a.Dot(b), -1.0, 1.0)); }
 
 // How often the seam crosses the great circle a spin about this axis sweeps past the batter.
-int Crossings(const SeamCurve& seam, const Vec3& axis)
-{
+int Crossings(const SeamCurve& seam, const Vec3& axis) {
     int crossings = 0;
     const int n = 4000;
     double previous = seam.PointAt(0).Dot(axis);
     for (int i = 1; i <= n; ++i) {
         const double d = seam.PointAt(2 * M_PI * i / n).Dot(axis);
-        if ((d > 0) != (previous > 0))
-            ++crossings;
+        if ((d > 0) != (previous > 0)) ++crossings;
         previous = d;
     }
     return crossings;
 }
 
-TEST(SeamCurveTest, LiesOnTheSphereWithTheBaseballsNarrowWaist)
-{
+TEST(SeamCurveTest, LiesOnTheSphereWithTheBaseballsNarrowWaist) {
     const SeamCurve seam(0.43);
     double narrowest = 10;
     for (int i = 0; i < 720; ++i) {
@@ -42,15 +39,13 @@ TEST(SeamCurveTest, LiesOnTheSphereWithTheBaseballsNarrowWaist)
     EXPECT_NEAR(inches, 1.1875, 0.08);
 }
 
-TEST(SeamCurveTest, FourSeamAxisCrossesFourTimesAndTwoSeamAxisTwice)
-{
+TEST(SeamCurveTest, FourSeamAxisCrossesFourTimesAndTwoSeamAxisTwice) {
     const SeamCurve seam(0.43);
     EXPECT_EQ(Crossings(seam, {0, 0, 1}), 4);
     EXPECT_EQ(Crossings(seam, Vec3{1, 1, 0}.Normalized()), 2);
 }
 
-TEST(SeamCurveTest, FindsThePointItWasGivenAndNothingFarAway)
-{
+TEST(SeamCurveTest, FindsThePointItWasGivenAndNothingFarAway) {
     const SeamCurve seam(0.43);
     SeamCurve::Nearest near;
     ASSERT_TRUE(seam.Find(seam.PointAt(1.0), 0.05, near));
@@ -59,28 +54,25 @@ TEST(SeamCurveTest, FindsThePointItWasGivenAndNothingFarAway)
     EXPECT_FALSE(seam.Find({0, 0, 1}, 0.2, near));
 }
 
-TEST(PitchSpinTest, EveryLoopIsWholeTurnsAboutAFixedAxis)
-{
+TEST(PitchSpinTest, EveryLoopIsWholeTurnsAboutAFixedAxis) {
     auto spins = PitchSpins();
     spins.push_back(UnassignedSpin(false));
     for (const auto& spin : spins) {
         const Mat3 start = spin.OrientationAt(0), end = spin.OrientationAt(1);
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                EXPECT_NEAR(start.m[i][j], end.m[i][j], 1e-9) << static_cast<int>(spin.pitch);
+            for (int j = 0; j < 3; ++j) EXPECT_NEAR(start.m[i][j], end.m[i][j], 1e-9) << static_cast<int>(spin.pitch);
         // The spin axis stays put: it is the rotation's fixed direction.
         const Vec3 axis = spin.OrientationAt(0.37) * spin.BallSpinAxis();
         EXPECT_NEAR(Angle(axis, spin.spinAxis), 0.0, 1e-6);
     }
 }
 
-const PitchSpin& Spin(PitchKey pitch)
-{
-    return *std::find_if(PitchSpins().begin(), PitchSpins().end(), [&](const PitchSpin& s) { return s.pitch == pitch; });
+const PitchSpin& Spin(PitchKey pitch) {
+    return *std::find_if(PitchSpins().begin(), PitchSpins().end(),
+                         [&](const PitchSpin& s) { return s.pitch == pitch; });
 }
 
-TEST(PitchSpinTest, EveryPitchTurnsInProportionToItsRealSpinWithoutAliasing)
-{
+TEST(PitchSpinTest, EveryPitchTurnsInProportionToItsRealSpinWithoutAliasing) {
     std::set<PitchKey> seen;
     for (const auto& spin : PitchSpins()) {
         SCOPED_TRACE(static_cast<int>(spin.pitch));
@@ -98,8 +90,7 @@ TEST(PitchSpinTest, EveryPitchTurnsInProportionToItsRealSpinWithoutAliasing)
     EXPECT_EQ(seen.size(), 12u);
 }
 
-TEST(PitchSpinTest, FastballsSpinVisiblyFasterThanChangeupsAndTheDropball)
-{
+TEST(PitchSpinTest, FastballsSpinVisiblyFasterThanChangeupsAndTheDropball) {
     const std::pair<PitchKey, PitchKey> fasterThan[] = {
         {PitchKey::BB4Seam, PitchKey::BB4SeamChangeup}, {PitchKey::BB2Seam, PitchKey::BB2SeamChangeup},
         {PitchKey::SB4Seam, PitchKey::SBChangeup},      {PitchKey::SB4Seam, PitchKey::SBDropball},
@@ -110,8 +101,7 @@ TEST(PitchSpinTest, FastballsSpinVisiblyFasterThanChangeupsAndTheDropball)
             << static_cast<int>(fast) << " vs " << static_cast<int>(slow);
 }
 
-TEST(PitchSpinTest, BackspinTurnsTheFaceUpAndTopspinDown)
-{
+TEST(PitchSpinTest, BackspinTurnsTheFaceUpAndTopspinDown) {
     const auto face = [](PitchKey pitch) { return Spin(pitch).spinAxis.Cross(Vec3{0, 0, 1}); };
     EXPECT_GT(face(PitchKey::BB4Seam).y, 0.5);
     EXPECT_GT(face(PitchKey::SBRiseball).y, 0.5);

@@ -12,14 +12,12 @@
 namespace kovalt::assets {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file)
-{
+std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-PackageContent Sample()
-{
+PackageContent Sample() {
     Surface red = MakeSurface(8, 4);
     {
         Canvas cr(red);
@@ -39,8 +37,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(root); }
 };
 
-TEST_F(PackageWriterTest, TheSameContentAlwaysGivesTheSameBytes)
-{
+TEST_F(PackageWriterTest, TheSameContentAlwaysGivesTheSameBytes) {
     WritePackage(root / "a", Sample());
     WritePackage(root / "b", Sample());
     const auto first = ReadAll(root / "a" / "ui" / "sample");
@@ -48,8 +45,7 @@ TEST_F(PackageWriterTest, TheSameContentAlwaysGivesTheSameBytes)
     EXPECT_EQ(first, ReadAll(root / "b" / "ui" / "sample"));
 }
 
-TEST_F(PackageWriterTest, TheGamesReaderFindsEveryAsset)
-{
+TEST_F(PackageWriterTest, TheGamesReaderFindsEveryAsset) {
     const auto size = WritePackage(root, Sample());
     EXPECT_EQ(size, std::filesystem::file_size(root / "ui" / "sample"));
     auto package = kovalt::AssetPackage::Open(root / "ui" / "sample").package;

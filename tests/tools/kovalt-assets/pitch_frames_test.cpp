@@ -23,17 +23,16 @@ struct Pixel {
     double a, r, g, b;  // premultiplied, 0 to 1
 };
 
-Pixel At(const Surface& s, int x, int y)
-{
+Pixel At(const Surface& s, int x, int y) {
     cairo_surface_flush(s.get());
-    const auto* row = cairo_image_surface_get_data(s.get()) + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s.get());
+    const auto* row = cairo_image_surface_get_data(s.get()) +
+                      static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(s.get());
     const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
     return {(p >> 24) / 255.0, ((p >> 16) & 255) / 255.0, ((p >> 8) & 255) / 255.0, (p & 255) / 255.0};
 }
 
 // Mean difference over every channel of every pixel.
-double Difference(const Surface& a, const Surface& b)
-{
+double Difference(const Surface& a, const Surface& b) {
     double sum = 0;
     for (int y = 0; y < Height(a); ++y)
         for (int x = 0; x < Width(a); ++x) {
@@ -46,8 +45,7 @@ double Difference(const Surface& a, const Surface& b)
 // The step from the last frame back to the first, against the steps next to it
 // (the last one before it and the first one after): about 1 for a loop that
 // closes smoothly, as the steps of a turning ball change little from one to the next.
-double WrapStepRatio(const std::vector<Surface>& frames)
-{
+double WrapStepRatio(const std::vector<Surface>& frames) {
     const std::size_t n = frames.size();
     const double wrap = Difference(frames[n - 1], frames[0]);
     const double before = Difference(frames[n - 2], frames[n - 1]);
@@ -61,16 +59,14 @@ protected:
     void SetUp() override { SetWorkerCount(2); }
 };
 
-std::vector<PitchSpin> AllSpins()
-{
+std::vector<PitchSpin> AllSpins() {
     auto spins = PitchSpins();
     spins.push_back(UnassignedSpin(false));
     spins.push_back(UnassignedSpin(true));
     return spins;
 }
 
-TEST_F(PitchFramesTest, EveryAnimationLoopsWithoutAJump)
-{
+TEST_F(PitchFramesTest, EveryAnimationLoopsWithoutAJump) {
     for (const auto& spin : AllSpins()) {
         SCOPED_TRACE(EnumName(spin.pitch));
         const auto frames = BallModels::Get().RenderLoop(spin, SIZE);
@@ -92,8 +88,7 @@ TEST_F(PitchFramesTest, EveryAnimationLoopsWithoutAJump)
     }
 }
 
-TEST_F(PitchFramesTest, TheBallIsCentredOnATransparentBackground)
-{
+TEST_F(PitchFramesTest, TheBallIsCentredOnATransparentBackground) {
     for (const auto& spin : AllSpins()) {
         SCOPED_TRACE(EnumName(spin.pitch));
         for (const auto& frame : BallModels::Get().RenderLoop(spin, SIZE)) {
@@ -124,8 +119,7 @@ TEST_F(PitchFramesTest, TheBallIsCentredOnATransparentBackground)
 
 // The weight of each moment of the exposure, as the exposed cover applies it:
 // a trapezoid made of running means over 0.7 and 0.3 of the smear.
-std::vector<double> ShutterWeights(int n)
-{
+std::vector<double> ShutterWeights(int n) {
     std::vector<double> w(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         const double t = (k + 0.5) / n;
@@ -135,15 +129,13 @@ std::vector<double> ShutterWeights(int n)
 }
 
 // The average of many sharp pictures taken while the shutter is open.
-Surface DenseExposure(const PitchSpin& spin, int size, double turn, int moments)
-{
+Surface DenseExposure(const PitchSpin& spin, int size, double turn, int moments) {
     const auto& texture = BallModels::Get().Texture(spin.softball);
     const ExposedCover sharp(texture.Cover(), spin.BallSpinAxis(), 0.0, 4 * size);
     const BallRenderer renderer(sharp, texture.Style(), size, spin.OrientationAt(0));
     const auto weights = ShutterWeights(moments);
     double total = 0;
-    for (double w : weights)
-        total += w;
+    for (double w : weights) total += w;
     std::vector<double> sum(static_cast<std::size_t>(size) * size * 4, 0.0);
     for (int k = 0; k < moments; ++k) {
         const Surface shot = renderer.Render(turn - spin.Smear() * (k + 0.5) / moments);
@@ -160,21 +152,23 @@ Surface DenseExposure(const PitchSpin& spin, int size, double turn, int moments)
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const double* s = &sum[(static_cast<std::size_t>(y) * size + x) * 4];
-            const auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(out.get()))[x] =
+            const auto byte = [](double v) {
+                return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+            };
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) *
+                                                        cairo_image_surface_get_stride(out.get()))[x] =
                 byte(s[0]) << 24 | byte(s[1]) << 16 | byte(s[2]) << 8 | byte(s[3]);
         }
     cairo_surface_mark_dirty(out.get());
     return out;
 }
 
-TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
-{
+TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies) {
     // Long smears with the axis across the view, so the cover moves far under the shutter.
     for (const PitchKey key : {PitchKey::BB4Seam, PitchKey::SB4Seam}) {
         SCOPED_TRACE(EnumName(key));
-        const PitchSpin& spin = *std::find_if(PitchSpins().begin(), PitchSpins().end(),
-                                              [&](const PitchSpin& s) { return s.pitch == key; });
+        const PitchSpin& spin =
+            *std::find_if(PitchSpins().begin(), PitchSpins().end(), [&](const PitchSpin& s) { return s.pitch == key; });
         // Large enough that copies a few degrees apart stand pixels apart.
         const int size = 128;
         const auto frames = BallModels::Get().RenderLoop(spin, size);
@@ -191,8 +185,7 @@ TEST_F(PitchFramesTest, MotionBlurIsTheContinuousExposureNotCopies)
 }
 
 // How red each pixel is (thread against leather), which the fixed light barely changes.
-std::vector<double> Redness(const Surface& frame, int quarterTurns)
-{
+std::vector<double> Redness(const Surface& frame, int quarterTurns) {
     const int n = Width(frame);
     std::vector<double> red(static_cast<std::size_t>(n) * n);
     for (int y = 0; y < n; ++y)
@@ -212,32 +205,29 @@ std::vector<double> Redness(const Surface& frame, int quarterTurns)
 
 // How unlike the closest frame of `other`, turned either way on its side, the
 // frames of `spin` are at game size, against how much red they carry at all.
-double UnlikeOnItsSide(const PitchSpin& spin, const PitchSpin& other)
-{
+double UnlikeOnItsSide(const PitchSpin& spin, const PitchSpin& other) {
     const auto frames = BallModels::Get().RenderLoop(spin, SIZE);
     const auto others = BallModels::Get().RenderLoop(other, SIZE);
     double unlike = 1e9;
     for (const auto& frame : frames) {
         const auto red = Redness(frame, 0);
         double total = 0;
-        for (double v : red)
-            total += v;
+        for (double v : red) total += v;
         for (const auto& candidate : others)
             for (int turn : {1, -1}) {
                 const auto turned = Redness(candidate, turn);
                 double d = 0;
-                for (std::size_t k = 0; k < red.size(); ++k)
-                    d += std::abs(red[k] - turned[k]);
+                for (std::size_t k = 0; k < red.size(); ++k) d += std::abs(red[k] - turned[k]);
                 unlike = std::min(unlike, d / total);
             }
     }
     return unlike;
 }
 
-TEST_F(PitchFramesTest, TheScrewballIsNotTheFourSeamerTurnedOnItsSide)
-{
+TEST_F(PitchFramesTest, TheScrewballIsNotTheFourSeamerTurnedOnItsSide) {
     const auto spin = [](PitchKey key) {
-        return *std::find_if(PitchSpins().begin(), PitchSpins().end(), [&](const PitchSpin& s) { return s.pitch == key; });
+        return *std::find_if(PitchSpins().begin(), PitchSpins().end(),
+                             [&](const PitchSpin& s) { return s.pitch == key; });
     };
     const PitchSpin fourSeam = spin(PitchKey::SB4Seam);
     // The four-seamer's own spin turned a quarter about the line of flight: near

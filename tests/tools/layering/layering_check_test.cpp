@@ -22,17 +22,20 @@ std::string Listing(const std::vector<Violation>& violations) {
 
 // A small tree that keeps to its list: platform base < scene, game core < shell.
 const std::map<std::string, std::string> kGoodTree{
-    {"docs/layers.md", "# Layers\n\n## platform\n\n- `base`: errors\n- `scene`: the tree\n\n"
-                       "## game\n\n- `core`: vocabulary\n- `shell`: the controller\n"},
+    {"docs/layers.md",
+     "# Layers\n\n## platform\n\n- `base`: errors\n- `scene`: the tree\n\n"
+     "## game\n\n- `core`: vocabulary\n- `shell`: the controller\n"},
     {"platform/base/errors.h", "#pragma once\n"},
     {"platform/scene/scene.h", "#pragma once\n#include <vector>\n#include \"platform/base/errors.h\"\n"},
     {"platform/scene/CMakeLists.txt", "kovalt_library(kovalt_scene\n  SOURCES scene.cpp\n  DEPS kovalt_base)\n"},
     {"platform/base/CMakeLists.txt", "add_library(kovalt_base INTERFACE)\n"},
     {"game/core/names.h", "#pragma once\n#include \"platform/scene/scene.h\"\n"},
     {"game/core/names.cpp", "#include \"names.h\"\n#include \"nlohmann/json.hpp\"\n"},
-    {"game/core/CMakeLists.txt", "# The vocabulary.\nkovalt_library(kovalt_core SOURCES names.cpp DEPS kovalt_scene)\n"},
+    {"game/core/CMakeLists.txt",
+     "# The vocabulary.\nkovalt_library(kovalt_core SOURCES names.cpp DEPS kovalt_scene)\n"},
     {"game/shell/view.h", "#pragma once\n#include \"game/core/names.h\"\n"},
-    {"game/shell/CMakeLists.txt", "kovalt_library(kovalt_shell\n  SOURCES view.cpp\n  DEPS kovalt_core kovalt_scene)\n"},
+    {"game/shell/CMakeLists.txt",
+     "kovalt_library(kovalt_shell\n  SOURCES view.cpp\n  DEPS kovalt_core kovalt_scene)\n"},
 };
 
 class LayeringTree : public testing::Test {
@@ -90,16 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
         Breach{"UpwardLink", "platform/scene/CMakeLists.txt",
                "kovalt_library(kovalt_scene\n  SOURCES scene.cpp\n  DEPS kovalt_base\n  PRIVATE_DEPS kovalt_core)\n",
                "platform/scene/CMakeLists.txt:4: links kovalt_core: game/core stands above platform/scene"},
-        Breach{"UpwardLinkByTargetLinkLibraries", "game/core/CMakeLists.txt",
-               "kovalt_library(kovalt_core SOURCES names.cpp)\ntarget_link_libraries(kovalt_core PRIVATE kovalt_shell)\n",
-               "game/core/CMakeLists.txt:2: links kovalt_shell: game/shell stands above game/core"},
+        Breach{
+            "UpwardLinkByTargetLinkLibraries", "game/core/CMakeLists.txt",
+            "kovalt_library(kovalt_core SOURCES names.cpp)\ntarget_link_libraries(kovalt_core PRIVATE kovalt_shell)\n",
+            "game/core/CMakeLists.txt:2: links kovalt_shell: game/shell stands above game/core"},
         Breach{"SourceOfAnotherRoomCompiled", "game/shell/CMakeLists.txt",
                "kovalt_library(kovalt_shell\n  SOURCES view.cpp ../core/names.cpp\n  DEPS kovalt_core)\n",
                "game/shell/CMakeLists.txt:2: compiles ../core/names.cpp: a room builds only its own files"}),
     [](const testing::TestParamInfo<Breach>& info) { return std::string(info.param.name); });
 
 TEST_F(LayeringTree, ALinkNamedOnlyInACommentIsNoLink) {
-    Write("game/core/CMakeLists.txt", "# Not kovalt_shell: it stands above.\nkovalt_library(kovalt_core SOURCES names.cpp)\n");
+    Write("game/core/CMakeLists.txt",
+          "# Not kovalt_shell: it stands above.\nkovalt_library(kovalt_core SOURCES names.cpp)\n");
     EXPECT_TRUE(CheckTree(root_).empty());
 }
 

@@ -6,8 +6,7 @@
 
 namespace kovalt::assets {
 
-void AddBallerPictures(Generated& out)
-{
+void AddBallerPictures(Generated& out) {
     const auto& roster = BallerRoster();
     const int sizes[] = {256, 512};
     std::vector<std::vector<std::uint8_t>> png(roster.size() * 2);
@@ -16,8 +15,7 @@ void AddBallerPictures(Generated& out)
         const auto& character = roster[static_cast<std::size_t>(job) / 2];
         Surface picture = PaintAvatar(character, sizes[job % 2]);
         png[static_cast<std::size_t>(job)] = EncodePng(picture);
-        if (job % 2 == 0)
-            review[static_cast<std::size_t>(job) / 2] = picture;
+        if (job % 2 == 0) review[static_cast<std::size_t>(job) / 2] = picture;
     });
     auto& small = out.Package("ballers/256");
     auto& big = out.Package("ballers/512");

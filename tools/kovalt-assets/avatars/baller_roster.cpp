@@ -7,12 +7,11 @@ namespace {
 constexpr Rgb Hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 
 const Rgb SKIN[] = {Hex(0xf6d3b3), Hex(0xe8b48f), Hex(0xc98e62), Hex(0xa06a42), Hex(0x7a4b2c), Hex(0x5a3520)};
-const Rgb HAIR_BLACK = Hex(0x1c1410), HAIR_BROWN = Hex(0x5b3a22), HAIR_BLONDE = Hex(0xe0b550),
-          HAIR_RED = Hex(0xb5471e), HAIR_WHITE = Hex(0xe8e6e0), HAIR_BLUE = Hex(0x8fd3ff);
+const Rgb HAIR_BLACK = Hex(0x1c1410), HAIR_BROWN = Hex(0x5b3a22), HAIR_BLONDE = Hex(0xe0b550), HAIR_RED = Hex(0xb5471e),
+          HAIR_WHITE = Hex(0xe8e6e0), HAIR_BLUE = Hex(0x8fd3ff);
 const Rgb BRONZE = Hex(0xb0713a), SILVER = Hex(0xc4ccd6), GOLD = Hex(0xf2c23a);
 
-Character Person(std::string id, bool female, int skin, Rgb hair)
-{
+Character Person(std::string id, bool female, int skin, Rgb hair) {
     Character c;
     c.id = std::move(id);
     c.female = female;
@@ -22,8 +21,7 @@ Character Person(std::string id, bool female, int skin, Rgb hair)
     return c;
 }
 
-Character Robot(std::string id, bool female, Rgb metal)
-{
+Character Robot(std::string id, bool female, Rgb metal) {
     Character c;
     c.id = std::move(id);
     c.female = female;
@@ -37,30 +35,26 @@ Character Robot(std::string id, bool female, Rgb metal)
     return c;
 }
 
-void Colours(Character& c, Rgb gear, Rgb trim, Rgb jersey, Rgb jerseyTrim)
-{
+void Colours(Character& c, Rgb gear, Rgb trim, Rgb jersey, Rgb jerseyTrim) {
     c.gear = gear;
     c.gearTrim = trim;
     c.jersey = jersey;
     c.jerseyTrim = jerseyTrim;
 }
 
-void Back(Character& c, Backdrop backdrop, Rgb a, Rgb b)
-{
+void Back(Character& c, Backdrop backdrop, Rgb a, Rgb b) {
     c.backdrop = backdrop;
     c.backA = a;
     c.backB = b;
 }
 
 // Baseball looks wear the team cap; softball looks the visor and the ball's yellow trim.
-void SoftballLook(Character& c)
-{
+void SoftballLook(Character& c) {
     c.headgear = c.headgear == Headgear::Cap ? Headgear::Visor : c.headgear;
     c.jerseyTrim = Hex(0xd7e83a);
 }
 
-std::vector<Character> Build()
-{
+std::vector<Character> Build() {
     std::vector<Character> all;
     auto add = [&](Character c) { all.push_back(std::move(c)); };
 
@@ -76,8 +70,7 @@ std::vector<Character> Build()
             Colours(c, BRONZE, Hex(0xf4ead0), Hex(0x6b3f1f), BRONZE);
             Back(c, Backdrop::Rays, Hex(0xd99a55), Hex(0x7a4a22));
             c.number = "7";
-            if (look[1] == 's')
-                SoftballLook(c);
+            if (look[1] == 's') SoftballLook(c);
             add(c);
         }
     }
@@ -91,8 +84,7 @@ std::vector<Character> Build()
             Back(c, Backdrop::Stripes, Hex(0x3a6ea5), Hex(0x1b3a5c));
             c.logo = 'P';
             c.number = "24";
-            if (look[1] == 's')
-                SoftballLook(c);
+            if (look[1] == 's') SoftballLook(c);
             add(c);
         }
     }
@@ -111,16 +103,15 @@ std::vector<Character> Build()
     }
     for (bool female : {true, false}) {
         for (const char* look : {"-bb", "-sb"}) {
-            Character c = Person(std::string("allstar-") + (female ? "female" : "male") + look, female,
-                                 female ? 2 : 0, female ? HAIR_BLONDE : HAIR_RED);
+            Character c = Person(std::string("allstar-") + (female ? "female" : "male") + look, female, female ? 2 : 0,
+                                 female ? HAIR_BLONDE : HAIR_RED);
             c.expression = Expression::Grin;
             c.hair = female ? Hair::Curly : Hair::Short;
             Colours(c, Hex(0xc8102e), Hex(0xffffff), Hex(0x0b2a6f), Hex(0xc8102e));
             Back(c, Backdrop::Stars, Hex(0x2456c4), Hex(0x0c1f5c));
             c.logo = '*';
             c.number = "99";
-            if (look[1] == 's')
-                SoftballLook(c);
+            if (look[1] == 's') SoftballLook(c);
             add(c);
         }
     }
@@ -138,8 +129,8 @@ std::vector<Character> Build()
         add(c);
     }
     for (bool female : {true, false}) {
-        Character c = Person(std::string("HOF-") + (female ? "female" : "male") + "-bb", female, female ? 1 : 0,
-                             HAIR_WHITE);
+        Character c =
+            Person(std::string("HOF-") + (female ? "female" : "male") + "-bb", female, female ? 1 : 0, HAIR_WHITE);
         c.hair = female ? Hair::Bun : Hair::Short;
         c.accessories = LAUREL | MEDAL | (female ? 0 : MOUSTACHE);
         c.expression = Expression::Smile;
@@ -150,8 +141,8 @@ std::vector<Character> Build()
         add(c);
     }
     for (bool female : {true, false}) {
-        Character c = Person(std::string("frozenroper-") + (female ? "female" : "male") + "-xb", female,
-                             female ? 0 : 1, HAIR_BLUE);
+        Character c = Person(std::string("frozenroper-") + (female ? "female" : "male") + "-xb", female, female ? 0 : 1,
+                             HAIR_BLUE);
         c.headgear = Headgear::Cowboy;
         c.hair = female ? Hair::Long : Hair::Short;
         c.accessories = female ? FRECKLES : MOUSTACHE;
@@ -162,8 +153,8 @@ std::vector<Character> Build()
         add(c);
     }
     for (bool female : {true, false}) {
-        Character c = Person(std::string("heatereater-") + (female ? "female" : "male") + "-xb", female,
-                             female ? 3 : 5, female ? HAIR_RED : HAIR_BLACK);
+        Character c = Person(std::string("heatereater-") + (female ? "female" : "male") + "-xb", female, female ? 3 : 5,
+                             female ? HAIR_RED : HAIR_BLACK);
         c.headgear = Headgear::Headband;
         c.hair = female ? Hair::Ponytail : Hair::Mohawk;
         c.accessories = EYE_BLACK;
@@ -174,8 +165,8 @@ std::vector<Character> Build()
         add(c);
     }
     for (bool female : {true, false}) {
-        Character c = Person(std::string("Jungster-") + (female ? "female" : "male") + "-xb", female,
-                             female ? 4 : 2, HAIR_BLACK);
+        Character c =
+            Person(std::string("Jungster-") + (female ? "female" : "male") + "-xb", female, female ? 4 : 2, HAIR_BLACK);
         c.headgear = Headgear::Headband;
         c.hair = female ? Hair::Braids : Hair::Curly;
         c.accessories = FACE_PAINT;
@@ -348,8 +339,7 @@ std::vector<Character> Build()
         Back(c, Backdrop::Plain, Hex(0x9ac8f0), Hex(0x4a7fb0));
         c.number = std::to_string(10 + n * 3);
         c.logo = static_cast<char>('A' + n);
-        if (std::string(s.id).ends_with("-sb"))
-            SoftballLook(c);
+        if (std::string(s.id).ends_with("-sb")) SoftballLook(c);
         add(c);
         ++n;
     }
@@ -358,8 +348,7 @@ std::vector<Character> Build()
 
 }  // namespace
 
-const std::vector<Character>& BallerRoster()
-{
+const std::vector<Character>& BallerRoster() {
     static const std::vector<Character> roster = Build();
     return roster;
 }

@@ -40,8 +40,8 @@ struct Character {
     Rgb eyes{0.3, 0.2, 0.1};
     Hair hair = Hair::Short;
     Headgear headgear = Headgear::Cap;
-    Rgb gear{0.1, 0.2, 0.5};      // cap, helmet or hat
-    Rgb gearTrim{1, 1, 1};        // brim, logo, band
+    Rgb gear{0.1, 0.2, 0.5};  // cap, helmet or hat
+    Rgb gearTrim{1, 1, 1};    // brim, logo, band
     Rgb jersey{0.95, 0.95, 0.95};
     Rgb jerseyTrim{0.1, 0.2, 0.5};
     Expression expression = Expression::Smile;

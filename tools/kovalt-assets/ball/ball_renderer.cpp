@@ -19,15 +19,13 @@ std::uint8_t Byte(double v) { return static_cast<std::uint8_t>(std::clamp(v * 25
 }  // namespace
 
 BallRenderer::BallRenderer(const ExposedCover& cover, const BallStyle& style, int size, const Mat3& orientation)
-    : cover_(cover), style_(style), size_(size)
-{
+    : cover_(cover), style_(style), size_(size) {
     const double radius = size / 2.0 - 1.5;
     const double centre = size / 2.0;
     const Mat3 toBall = orientation.Transposed();
     const auto add = [&](int pixel, double x, double y, double weight) {
         const double rr = x * x + y * y;
-        if (rr >= 1)
-            return;
+        if (rr >= 1) return;
         Sample s;
         s.pixel = pixel;
         s.weight = static_cast<float>(weight);
@@ -41,8 +39,7 @@ BallRenderer::BallRenderer(const ExposedCover& cover, const BallStyle& style, in
         for (int px = 0; px < size; ++px) {
             const double dx = (px + 0.5 - centre) / radius, dy = (centre - py - 0.5) / radius;
             const double distance = std::hypot(dx, dy);
-            if (distance > 1 + 1.0 / radius)
-                continue;
+            if (distance > 1 + 1.0 / radius) continue;
             // Inside the outline the exposed cover is already filtered to about a
             // texel a pixel, so one sample is enough there.
             if (distance < 1 - 1.0 / radius) {
@@ -55,8 +52,7 @@ BallRenderer::BallRenderer(const ExposedCover& cover, const BallStyle& style, in
     }
 }
 
-Surface BallRenderer::Render(double turn) const
-{
+Surface BallRenderer::Render(double turn) const {
     std::vector<float> rgba(static_cast<std::size_t>(size_) * size_ * 4, 0.0f);
     const double shift = cover_.Shift(turn);
     for (const auto& s : samples_) {

@@ -27,10 +27,10 @@ public:
 
 private:
     struct Sample {
-        int pixel = 0;       // index into the picture
-        float weight = 0;    // share of the pixel
-        Vec3 normal;         // world
-        Vec3 east, south;    // world
+        int pixel = 0;     // index into the picture
+        float weight = 0;  // share of the pixel
+        Vec3 normal;       // world
+        Vec3 east, south;  // world
         ExposedCover::Spot spot;
     };
 

@@ -2,16 +2,14 @@
 
 namespace kovalt::assets {
 
-BallStyle BallStyle::Baseball()
-{
+BallStyle BallStyle::Baseball() {
     BallStyle style;
     style.leather = {0.95, 0.93, 0.88};
     style.thread = {0.80, 0.07, 0.09};
     return style;
 }
 
-BallStyle BallStyle::Softball()
-{
+BallStyle BallStyle::Softball() {
     BallStyle style;
     style.leather = {0.90, 0.95, 0.22};
     style.thread = {0.86, 0.03, 0.06};

@@ -9,15 +9,16 @@ namespace kovalt::assets {
 
 namespace {
 
-double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
-{
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
     const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
     return std::sqrt(ex * ex + ey * ey);
 }
 
-Rgb Mix(const Rgb& a, const Rgb& b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(const Rgb& a, const Rgb& b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 Rgb Scale(const Rgb& a, double s) { return {a.r * s, a.g * s, a.b * s}; }
 
@@ -33,16 +34,15 @@ class CoverPainter {
 public:
     CoverPainter(const SeamCurve& seam, const BallStyle& style) : seam_(seam), style_(style), grain_(17), tone_(91) {}
 
-    Relief At(const Vec3& d) const
-    {
+    Relief At(const Vec3& d) const {
         const double grain = grain_.Fractal(d * (1.0 / style_.grainSize), style_.grainOctaves);
         const double tone = tone_.Fractal(d * (0.5 / style_.grainSize), 2);
-        Relief leather{Scale(style_.leather, 1 + style_.grainTone * tone), style_.grainDepth * grain, style_.leatherGloss};
+        Relief leather{Scale(style_.leather, 1 + style_.grainTone * tone), style_.grainDepth * grain,
+                       style_.leatherGloss};
 
         SeamCurve::Nearest near;
         const double reach = style_.outerOffset + style_.slant + style_.threadRadius * 2;
-        if (!seam_.Find(d, reach, near))
-            return leather;
+        if (!seam_.Find(d, reach, near)) return leather;
         const double offset = std::abs(near.offset);
         // The groove where the two cover pieces meet.
         const double groove = style_.grooveWidth * 1.5;
@@ -56,8 +56,8 @@ public:
         const int k0 = static_cast<int>(std::floor(near.arc / spacing));
         for (int k = k0 - 2; k <= k0 + 1; ++k) {
             const double start = k * spacing;
-            closest = std::min(closest, SegmentDistance(near.arc, offset, start, style_.innerOffset, start + style_.slant,
-                                                        style_.outerOffset));
+            closest = std::min(closest, SegmentDistance(near.arc, offset, start, style_.innerOffset,
+                                                        start + style_.slant, style_.outerOffset));
         }
         const double r = style_.threadRadius;
         if (closest < r) {
@@ -83,8 +83,7 @@ private:
 
 // The slope of the height over the sphere at a texel, from its neighbours on the
 // same face: the tangent vector g with h(d + e) ~ h(d) + g . e.
-Vec3 Gradient(const CubeMap<5>& relief, int face, int i, int j)
-{
+Vec3 Gradient(const CubeMap<5>& relief, int face, int i, int j) {
     const int n = relief.FaceSize();
     const int i0 = std::max(i - 1, 0), i1 = std::min(i + 1, n - 1);
     const int j0 = std::max(j - 1, 0), j1 = std::min(j + 1, n - 1);
@@ -95,22 +94,22 @@ Vec3 Gradient(const CubeMap<5>& relief, int face, int i, int j)
     // g = a eu + b ev with g . eu = hu and g . ev = hv.
     const double uu = eu.Dot(eu), uv = eu.Dot(ev), vv = ev.Dot(ev);
     const double det = uu * vv - uv * uv;
-    if (det <= 0)
-        return {};
+    if (det <= 0) return {};
     const double a = (hu * vv - hv * uv) / det, b = (hv * uu - hu * uv) / det;
     return eu * a + ev * b;
 }
 
 }  // namespace
 
-BallTexture::BallTexture(const SeamCurve& seam, const BallStyle& style, int faceSize) : style_(style), cover_(faceSize)
-{
+BallTexture::BallTexture(const SeamCurve& seam, const BallStyle& style, int faceSize)
+    : style_(style), cover_(faceSize) {
     const CoverPainter painter(seam, style_);
     CubeMap<5> relief(faceSize);
     relief.Fill([&](const Vec3& d) {
         const Relief r = painter.At(d);
-        return CubeMap<5>::Texel{static_cast<float>(r.albedo.r), static_cast<float>(r.albedo.g), static_cast<float>(r.albedo.b),
-                                 static_cast<float>(r.height), static_cast<float>(r.gloss)};
+        return CubeMap<5>::Texel{static_cast<float>(r.albedo.r), static_cast<float>(r.albedo.g),
+                                 static_cast<float>(r.albedo.b), static_cast<float>(r.height),
+                                 static_cast<float>(r.gloss)};
     });
     ParallelFor(6 * faceSize, [&](int row) {
         const int face = row / faceSize, j = row % faceSize;

@@ -17,12 +17,8 @@ struct CoverTexel {
     Vec3 tilt;
     double gloss = 0;
 
-    static CoverTexel From(const CoverMap::Texel& t)
-    {
-        return {{t[0], t[1], t[2]}, {t[3], t[4], t[5]}, t[6]};
-    }
-    CoverMap::Texel Packed() const
-    {
+    static CoverTexel From(const CoverMap::Texel& t) { return {{t[0], t[1], t[2]}, {t[3], t[4], t[5]}, t[6]}; }
+    CoverMap::Texel Packed() const {
         return {static_cast<float>(albedo.r), static_cast<float>(albedo.g), static_cast<float>(albedo.b),
                 static_cast<float>(tilt.x),   static_cast<float>(tilt.y),   static_cast<float>(tilt.z),
                 static_cast<float>(gloss)};

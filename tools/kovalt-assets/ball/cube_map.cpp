@@ -4,20 +4,18 @@
 
 namespace kovalt::assets {
 
-Vec3 CubeFaceDirection(int face, double u, double v)
-{
+Vec3 CubeFaceDirection(int face, double u, double v) {
     switch (face) {
-    case 0: return {1, v, -u};
-    case 1: return {-1, v, u};
-    case 2: return {u, 1, -v};
-    case 3: return {u, -1, v};
-    case 4: return {u, v, 1};
-    default: return {-u, v, -1};
+        case 0: return {1, v, -u};
+        case 1: return {-1, v, u};
+        case 2: return {u, 1, -v};
+        case 3: return {u, -1, v};
+        case 4: return {u, v, 1};
+        default: return {-u, v, -1};
     }
 }
 
-void CubeFaceCoordinates(const Vec3& d, int& face, double& u, double& v)
-{
+void CubeFaceCoordinates(const Vec3& d, int& face, double& u, double& v) {
     const double ax = std::abs(d.x), ay = std::abs(d.y), az = std::abs(d.z);
     if (ax >= ay && ax >= az) {
         face = d.x > 0 ? 0 : 1;

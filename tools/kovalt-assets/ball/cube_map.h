@@ -16,8 +16,7 @@ void CubeFaceCoordinates(const Vec3& direction, int& face, double& u, double& v)
 
 // Bilinear mix of four texels: a and b along a row, c and d the next row.
 template <typename Texel>
-Texel Bilinear(const Texel& a, const Texel& b, const Texel& c, const Texel& d, float tx, float ty)
-{
+Texel Bilinear(const Texel& a, const Texel& b, const Texel& c, const Texel& d, float tx, float ty) {
     Texel out;
     for (std::size_t k = 0; k < out.size(); ++k) {
         const float top = a[k] + (b[k] - a[k]) * tx;
@@ -39,8 +38,7 @@ public:
     int FaceSize() const { return size_; }
 
     // The unit direction through the centre of texel (i, j) of a face.
-    Vec3 Direction(int face, int i, int j) const
-    {
+    Vec3 Direction(int face, int i, int j) const {
         return CubeFaceDirection(face, (i + 0.5) / size_ * 2 - 1, (j + 0.5) / size_ * 2 - 1).Normalized();
     }
 
@@ -49,17 +47,14 @@ public:
 
     // Sets every texel to texel(direction), rows spread over the workers.
     template <typename Fn>
-    void Fill(const Fn& texel)
-    {
+    void Fill(const Fn& texel) {
         ParallelFor(6 * size_, [&](int row) {
             const int face = row / size_, j = row % size_;
-            for (int i = 0; i < size_; ++i)
-                At(face, i, j) = texel(Direction(face, i, j));
+            for (int i = 0; i < size_; ++i) At(face, i, j) = texel(Direction(face, i, j));
         });
     }
 
-    Texel Sample(const Vec3& direction) const
-    {
+    Texel Sample(const Vec3& direction) const {
         int face;
         double u, v;
         CubeFaceCoordinates(direction, face, u, v);
@@ -72,10 +67,7 @@ public:
     }
 
 private:
-    std::size_t Index(int face, int i, int j) const
-    {
-        return (static_cast<std::size_t>(face) * size_ + j) * size_ + i;
-    }
+    std::size_t Index(int face, int i, int j) const { return (static_cast<std::size_t>(face) * size_ + j) * size_ + i; }
 
     int size_;
     std::vector<Texel> texels_;

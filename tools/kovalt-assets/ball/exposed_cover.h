@@ -39,7 +39,6 @@ public:
     int Columns() const { return columns_; }
 
 private:
-
     void Smear(double smear);
     Texel& At(int column, int row) { return texels_[static_cast<std::size_t>(row) * columns_ + column]; }
     const Texel& At(int column, int row) const { return texels_[static_cast<std::size_t>(row) * columns_ + column]; }

@@ -30,15 +30,14 @@ struct Job {
 
 }  // namespace
 
-void AddPitchAnimations(Generated& out)
-{
+void AddPitchAnimations(Generated& out) {
     std::vector<Job> jobs;
     for (const auto& spin : PitchSpins()) {
         const std::string name = EnumName(spin.pitch);
         const std::string label = fmt::format("{}   {:.0f} rpm, {:.1f} degrees a frame, {} frames", name, spin.rpm,
                                               spin.TurnPerFrame() * 180 / M_PI, spin.frames);
-        jobs.push_back({"resources", std::string("Animations/") + (spin.softball ? "Softball/" : "Baseball/") + name, spin,
-                        label});
+        jobs.push_back({"resources", std::string("Animations/") + (spin.softball ? "Softball/" : "Baseball/") + name,
+                        spin, label});
     }
     jobs.push_back({"animations/baseball", "Unassigned", UnassignedSpin(false), "Unassigned (baseball)"});
     jobs.push_back({"animations/softball", "Unassigned", UnassignedSpin(true), "Unassigned (softball)"});
@@ -57,8 +56,7 @@ void AddPitchAnimations(Generated& out)
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         frames[i].resize(static_cast<std::size_t>(films[i]->Frames()));
         png[i].resize(frames[i].size());
-        for (int f = 0; f < films[i]->Frames(); ++f)
-            tasks.emplace_back(i, f);
+        for (int f = 0; f < films[i]->Frames(); ++f) tasks.emplace_back(i, f);
     }
     ParallelFor(static_cast<int>(tasks.size()), [&](int t) {
         const auto [i, f] = tasks[static_cast<std::size_t>(t)];

@@ -6,20 +6,18 @@ namespace kovalt::assets {
 
 namespace {
 
-Vec3 BallAxis(SeamAxis axis)
-{
+Vec3 BallAxis(SeamAxis axis) {
     switch (axis) {
-    case SeamAxis::FourSeam: return {0, 0, 1};
-    case SeamAxis::TwoSeam: return Vec3{1, 1, 0}.Normalized();
-    case SeamAxis::ThroughSeam: return {1, 0, 0};
+        case SeamAxis::FourSeam: return {0, 0, 1};
+        case SeamAxis::TwoSeam: return Vec3{1, 1, 0}.Normalized();
+        case SeamAxis::ThroughSeam: return {1, 0, 0};
     }
     return {0, 0, 1};
 }
 
 // The shortest loop of whole turns whose rate is within 2% of the wanted one, or
 // the closest of up to four turns.
-void ChooseLoop(double degreesPerFrame, int& frames, int& turns)
-{
+void ChooseLoop(double degreesPerFrame, int& frames, int& turns) {
     double bestError = 1e9;
     for (int t = 1; t <= 4; ++t) {
         const int f = std::max(2, static_cast<int>(std::lround(360.0 * t / degreesPerFrame)));
@@ -29,15 +27,13 @@ void ChooseLoop(double degreesPerFrame, int& frames, int& turns)
             frames = f;
             turns = t;
         }
-        if (error <= 0.02)
-            return;
+        if (error <= 0.02) return;
     }
 }
 
 }  // namespace
 
-PitchSpin PitchSpin::Make(PitchKey pitch, bool softball, SeamAxis seamAxis, Vec3 spinAxis, double roll, double rpm)
-{
+PitchSpin PitchSpin::Make(PitchKey pitch, bool softball, SeamAxis seamAxis, Vec3 spinAxis, double roll, double rpm) {
     PitchSpin spin{pitch, softball, seamAxis, spinAxis.Normalized(), roll, rpm, 0, 0};
     ChooseLoop(rpm * PitchCamera::DEGREES_PER_FRAME_PER_RPM, spin.frames, spin.turns);
     return spin;
@@ -47,14 +43,12 @@ double PitchSpin::TurnPerFrame() const { return 2 * M_PI * turns / frames; }
 
 Vec3 PitchSpin::BallSpinAxis() const { return BallAxis(seamAxis); }
 
-Mat3 PitchSpin::OrientationAt(double loopFraction) const
-{
+Mat3 PitchSpin::OrientationAt(double loopFraction) const {
     const Mat3 start = Mat3::Rotation(spinAxis, roll) * Mat3::Align(BallAxis(seamAxis), spinAxis);
     return Mat3::Rotation(spinAxis, 2 * M_PI * turns * loopFraction) * start;
 }
 
-const std::vector<PitchSpin>& PitchSpins()
-{
+const std::vector<PitchSpin>& PitchSpins() {
     // Backspin turns the face up: the spin vector points to the batter's left (-x).
     // Topspin points it right (+x). A spin vector pointing at the batter (+z)
     // puts the axis, and what circles it, in the middle of the ball. Rates are the
@@ -95,10 +89,10 @@ const std::vector<PitchSpin>& PitchSpins()
     return spins;
 }
 
-PitchSpin UnassignedSpin(bool softball)
-{
+PitchSpin UnassignedSpin(bool softball) {
     // One unhurried turn in two thirds of a second.
-    return PitchSpin{PitchKey::Unassigned, softball, SeamAxis::FourSeam, Vec3{-0.6, 0.7, 0.4}.Normalized(), 0.9, 0, 40, 1};
+    return PitchSpin{
+        PitchKey::Unassigned, softball, SeamAxis::FourSeam, Vec3{-0.6, 0.7, 0.4}.Normalized(), 0.9, 0, 40, 1};
 }
 
 }  // namespace kovalt::assets

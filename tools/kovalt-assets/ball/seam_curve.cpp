@@ -5,11 +5,9 @@
 
 namespace kovalt::assets {
 
-SeamCurve::SeamCurve(double ratio, int samples) : a_(1.0), b_(ratio)
-{
+SeamCurve::SeamCurve(double ratio, int samples) : a_(1.0), b_(ratio) {
     points_.reserve(samples);
-    for (int i = 0; i < samples; ++i)
-        points_.push_back(PointAt(2 * M_PI * i / samples));
+    for (int i = 0; i < samples; ++i) points_.push_back(PointAt(2 * M_PI * i / samples));
     arcs_.resize(samples);
     sideNormals_.resize(samples);
     double arc = 0;
@@ -25,16 +23,14 @@ SeamCurve::SeamCurve(double ratio, int samples) : a_(1.0), b_(ratio)
     length_ = arc;
 }
 
-Vec3 SeamCurve::PointAt(double t) const
-{
+Vec3 SeamCurve::PointAt(double t) const {
     const double scale = 1.0 / (a_ + b_);
     return Vec3{a_ * std::cos(t) + b_ * std::cos(3 * t), a_ * std::sin(t) - b_ * std::sin(3 * t),
                 2 * std::sqrt(a_ * b_) * std::sin(2 * t)} *
            scale;
 }
 
-bool SeamCurve::Find(const Vec3& direction, double reach, Nearest& out) const
-{
+bool SeamCurve::Find(const Vec3& direction, double reach, Nearest& out) const {
     const int n = static_cast<int>(points_.size());
     int best = 0;
     double bestDot = -2;
@@ -47,8 +43,7 @@ bool SeamCurve::Find(const Vec3& direction, double reach, Nearest& out) const
     }
     // The coarse spacing is far below the gap between the seam's two halves, so the
     // nearest point lies within one coarse step of the best coarse sample.
-    if (std::acos(std::clamp(bestDot, -1.0, 1.0)) > reach + 0.1)
-        return false;
+    if (std::acos(std::clamp(bestDot, -1.0, 1.0)) > reach + 0.1) return false;
     int fine = best;
     for (int k = -coarseStep_; k <= coarseStep_; ++k) {
         const int i = (best + k + n) % n;
@@ -59,8 +54,7 @@ bool SeamCurve::Find(const Vec3& direction, double reach, Nearest& out) const
         }
     }
     const double distance = std::acos(std::clamp(bestDot, -1.0, 1.0));
-    if (distance > reach)
-        return false;
+    if (distance > reach) return false;
     // Refine along the segment to the better neighbour, so stitches do not step.
     const Vec3& p = points_[fine];
     const Vec3& next = points_[(fine + 1) % n];

@@ -12,10 +12,9 @@ double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
 }  // namespace
 
-double SolidNoise::Lattice(int x, int y, int z) const
-{
-    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^ (static_cast<std::uint32_t>(y) * 0xd8163841u) ^
-                      (static_cast<std::uint32_t>(z) * 0xcb1ab31fu);
+double SolidNoise::Lattice(int x, int y, int z) const {
+    std::uint32_t h = seed_ ^ (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^
+                      (static_cast<std::uint32_t>(y) * 0xd8163841u) ^ (static_cast<std::uint32_t>(z) * 0xcb1ab31fu);
     h ^= h >> 16;
     h *= 0x7feb352du;
     h ^= h >> 15;
@@ -24,20 +23,18 @@ double SolidNoise::Lattice(int x, int y, int z) const
     return h / 2147483647.5 - 1.0;
 }
 
-double SolidNoise::At(const Vec3& p) const
-{
+double SolidNoise::At(const Vec3& p) const {
     const double fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
     const int x = static_cast<int>(fx), y = static_cast<int>(fy), z = static_cast<int>(fz);
     const double tx = Smooth(p.x - fx), ty = Smooth(p.y - fy), tz = Smooth(p.z - fz);
     const auto plane = [&](int k) {
-        return Lerp(Lerp(Lattice(x, y, k), Lattice(x + 1, y, k), tx), Lerp(Lattice(x, y + 1, k), Lattice(x + 1, y + 1, k), tx),
-                    ty);
+        return Lerp(Lerp(Lattice(x, y, k), Lattice(x + 1, y, k), tx),
+                    Lerp(Lattice(x, y + 1, k), Lattice(x + 1, y + 1, k), tx), ty);
     };
     return Lerp(plane(z), plane(z + 1), tz);
 }
 
-double SolidNoise::Fractal(const Vec3& p, int octaves) const
-{
+double SolidNoise::Fractal(const Vec3& p, int octaves) const {
     double sum = 0, weight = 1, total = 0, scale = 1;
     for (int i = 0; i < octaves; ++i) {
         // Each octave is shifted and turned off the lattice, so no grid lines up.

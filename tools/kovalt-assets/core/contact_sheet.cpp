@@ -19,8 +19,7 @@ struct Tile {
     int height;
 };
 
-void DrawLabel(cairo_t* cr, const std::string& text, double x, double y)
-{
+void DrawLabel(cairo_t* cr, const std::string& text, double x, double y) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 13);
     cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
@@ -29,8 +28,7 @@ void DrawLabel(cairo_t* cr, const std::string& text, double x, double y)
 }
 
 void DrawScaled(cairo_t* cr, const Surface& picture, double x, double y, double w, double h,
-                cairo_filter_t filter = CAIRO_FILTER_GOOD)
-{
+                cairo_filter_t filter = CAIRO_FILTER_GOOD) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, w / Width(picture), h / Height(picture));
@@ -41,8 +39,7 @@ void DrawScaled(cairo_t* cr, const Surface& picture, double x, double y, double 
 }
 
 // Lays tiles out left to right, wrapping; returns the height used.
-int Flow(cairo_t* cr, const std::vector<Tile>& tiles, int top)
-{
+int Flow(cairo_t* cr, const std::vector<Tile>& tiles, int top) {
     int x = MARGIN, y = top, rowHeight = 0;
     for (const auto& tile : tiles) {
         if (x + tile.width > SHEET_WIDTH - MARGIN) {
@@ -60,12 +57,10 @@ int Flow(cairo_t* cr, const std::vector<Tile>& tiles, int top)
     return tiles.empty() ? 0 : y + rowHeight + LABEL_HEIGHT + MARGIN - top;
 }
 
-std::vector<Tile> Tiles(const std::vector<ReviewStrip>& strips, int height)
-{
+std::vector<Tile> Tiles(const std::vector<ReviewStrip>& strips, int height) {
     std::vector<Tile> tiles;
     for (const auto& strip : strips) {
-        if (strip.pictures.empty())
-            continue;
+        if (strip.pictures.empty()) continue;
         const auto& first = strip.pictures.front();
         const int width = static_cast<int>(std::lround(height * static_cast<double>(Width(first)) / Height(first)));
         tiles.push_back({first, strip.label, width, height});
@@ -75,8 +70,7 @@ std::vector<Tile> Tiles(const std::vector<ReviewStrip>& strips, int height)
 
 }  // namespace
 
-void WriteContactSheet(const Generated& generated, const std::filesystem::path& file)
-{
+void WriteContactSheet(const Generated& generated, const std::filesystem::path& file) {
     // Each pitch: its first frame at the frames' own size, then consecutive frames
     // at the size the game shows them, so the spin reads as it does in play.
     int stripsHeight = 0;
@@ -94,16 +88,14 @@ void WriteContactSheet(const Generated& generated, const std::filesystem::path& 
     cairo_paint(cr);
     int y = MARGIN;
     for (const auto& strip : generated.pitchStrips) {
-        if (strip.frames.empty())
-            continue;
+        if (strip.frames.empty()) continue;
         const int full = Height(strip.frames.front());
         DrawLabel(cr, strip.label, MARGIN, y + LABEL_HEIGHT - 4);
         DrawScaled(cr, strip.frames.front(), MARGIN, y + LABEL_HEIGHT, full, full);
         int x = MARGIN + full + 2 * MARGIN;
         const int game = strip.gameSize;
         for (const auto& frame : strip.frames) {
-            if (x + game > SHEET_WIDTH - MARGIN)
-                break;
+            if (x + game > SHEET_WIDTH - MARGIN) break;
             // Plain bilinear, as the game's renderer scales a sprite.
             DrawScaled(cr, frame, x, y + LABEL_HEIGHT + (full - game) / 2, game, game, CAIRO_FILTER_BILINEAR);
             x += game + 6;

@@ -9,8 +9,7 @@ void Set(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.
 
 Rgb Shade(const Rgb& c, double s) { return {std::min(1.0, c.r * s), std::min(1.0, c.g * s), std::min(1.0, c.b * s)}; }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry)
-{
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, rx, ry);
@@ -19,8 +18,7 @@ void Ellipse(cairo_t* cr, double x, double y, double rx, double ry)
     cairo_restore(cr);
 }
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
     cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
@@ -29,8 +27,7 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
     cairo_close_path(cr);
 }
 
-void FillOutlined(cairo_t* cr, const Rgb& fill, double line)
-{
+void FillOutlined(cairo_t* cr, const Rgb& fill, double line) {
     Set(cr, fill);
     cairo_fill_preserve(cr);
     Set(cr, Shade(fill, 0.45));
@@ -38,8 +35,7 @@ void FillOutlined(cairo_t* cr, const Rgb& fill, double line)
     cairo_stroke(cr);
 }
 
-void FillLit(cairo_t* cr, const Rgb& fill, double top, double bottom, double line)
-{
+void FillLit(cairo_t* cr, const Rgb& fill, double top, double bottom, double line) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
     const Rgb hi = Shade(fill, 1.15), lo = Shade(fill, 0.8);
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
@@ -52,8 +48,8 @@ void FillLit(cairo_t* cr, const Rgb& fill, double top, double bottom, double lin
     cairo_stroke(cr);
 }
 
-void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour, const char* family)
-{
+void Text(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& colour,
+          const char* family) {
     cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
@@ -63,8 +59,7 @@ void Text(cairo_t* cr, const std::string& text, double x, double y, double size,
     cairo_show_text(cr, text.c_str());
 }
 
-void Star(cairo_t* cr, double x, double y, double r)
-{
+void Star(cairo_t* cr, double x, double y, double r) {
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
         if (i == 0)

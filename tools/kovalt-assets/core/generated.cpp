@@ -2,11 +2,9 @@
 
 namespace kovalt::assets {
 
-PackageContent& Generated::Package(const std::string& relativePath)
-{
+PackageContent& Generated::Package(const std::string& relativePath) {
     for (auto& package : packages_) {
-        if (package.Path() == relativePath)
-            return package;
+        if (package.Path() == relativePath) return package;
     }
     return packages_.emplace_back(relativePath);
 }

@@ -11,26 +11,22 @@ namespace {
 // 2020-01-01 00:00 UTC: archives carry no build time.
 constexpr time_t FIXED_TIME = 1577836800;
 
-[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what)
-{
+[[noreturn]] void Fail(const std::filesystem::path& file, const std::string& what) {
     throw std::runtime_error("cannot write " + file.string() + ": " + what);
 }
 
 }  // namespace
 
-std::uintmax_t WritePackage(const std::filesystem::path& root, const PackageContent& content)
-{
+std::uintmax_t WritePackage(const std::filesystem::path& root, const PackageContent& content) {
     const std::filesystem::path file = root / std::filesystem::path(content.Path());
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::remove(file);
     int code = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (archive == nullptr)
-        Fail(file, "zip error " + std::to_string(code));
+    if (archive == nullptr) Fail(file, "zip error " + std::to_string(code));
     for (const auto& entry : content.Entries()) {
         zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-        if (source == nullptr)
-            Fail(file, zip_strerror(archive));
+        if (source == nullptr) Fail(file, zip_strerror(archive));
         const zip_int64_t index = zip_file_add(archive, entry.path.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);

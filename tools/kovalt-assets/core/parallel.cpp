@@ -15,8 +15,7 @@ namespace {
 // alone, so nested loops never multiply the threads past the cores.
 thread_local bool insideLoop = false;
 
-int& Workers()
-{
+int& Workers() {
     static int workers = std::max(1u, std::thread::hardware_concurrency());
     return workers;
 }
@@ -27,8 +26,7 @@ void SetWorkerCount(int workers) { Workers() = std::max(1, workers); }
 
 int WorkerCount() { return Workers(); }
 
-void ParallelFor(int count, const std::function<void(int)>& body)
-{
+void ParallelFor(int count, const std::function<void(int)>& body) {
     std::atomic<int> next{0};
     std::exception_ptr failure;
     std::mutex failureMutex;
@@ -40,22 +38,17 @@ void ParallelFor(int count, const std::function<void(int)>& body)
                 body(i);
             } catch (...) {
                 std::lock_guard lock(failureMutex);
-                if (!failure)
-                    failure = std::current_exception();
+                if (!failure) failure = std::current_exception();
             }
         }
-        if (outer)
-            insideLoop = false;
+        if (outer) insideLoop = false;
     };
     const int threads = insideLoop ? 1 : std::min(WorkerCount(), count);
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(run);
+    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
     run();
-    for (auto& thread : pool)
-        thread.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    for (auto& thread : pool) thread.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace kovalt::assets

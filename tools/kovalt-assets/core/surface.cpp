@@ -4,11 +4,9 @@
 
 namespace kovalt::assets {
 
-Surface MakeSurface(int width, int height)
-{
+Surface MakeSurface(int width, int height) {
     cairo_surface_t* raw = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(raw) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot create a picture surface");
+    if (cairo_surface_status(raw) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a picture surface");
     return Surface(raw, cairo_surface_destroy);
 }
 
@@ -16,8 +14,7 @@ Canvas::Canvas(const Surface& surface) : cr_(cairo_create(surface.get())) {}
 
 Canvas::~Canvas() { cairo_destroy(cr_); }
 
-std::vector<std::uint8_t> EncodePng(const Surface& surface)
-{
+std::vector<std::uint8_t> EncodePng(const Surface& surface) {
     cairo_surface_flush(surface.get());
     std::vector<std::uint8_t> bytes;
     auto write = [](void* closure, const unsigned char* data, unsigned int length) {

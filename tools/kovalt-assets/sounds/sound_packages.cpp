@@ -22,8 +22,7 @@ struct Call {
     Voice voice;
 };
 
-std::vector<Call> UmpireCalls()
-{
+std::vector<Call> UmpireCalls() {
     const Voice umpire{"en-us+m3", 150, 40};
     const Voice loud{"en-us+m3", 135, 55};
     // The minor-league umpire's stretched, twangy strike call.
@@ -40,8 +39,12 @@ std::vector<Call> UmpireCalls()
     };
     // Every level text either ball type shows.
     const std::pair<const char*, const char*> levels[] = {
-        {"LITTLE LEAGUE", "little league"}, {"HIGHSCHOOL", "high school"}, {"COLLEGE", "college"},
-        {"MINOR LEAGUE", "minor league"},   {"MAJOR LEAGUE", "major league"}, {"PROFESSIONAL", "professional"},
+        {"LITTLE LEAGUE", "little league"},
+        {"HIGHSCHOOL", "high school"},
+        {"COLLEGE", "college"},
+        {"MINOR LEAGUE", "minor league"},
+        {"MAJOR LEAGUE", "major league"},
+        {"PROFESSIONAL", "professional"},
         {"OLYMPIC", "olympic"},
     };
     for (const auto& [level, spoken] : levels) {
@@ -52,8 +55,7 @@ std::vector<Call> UmpireCalls()
 }
 
 // A short fade at both ends, so a call never starts or stops with a click.
-void Fade(std::vector<std::int16_t>& samples, int sampleRate)
-{
+void Fade(std::vector<std::int16_t>& samples, int sampleRate) {
     const std::size_t n = std::min(samples.size() / 2, static_cast<std::size_t>(sampleRate / 100));
     for (std::size_t i = 0; i < n; ++i) {
         const double g = static_cast<double>(i) / n;
@@ -63,25 +65,24 @@ void Fade(std::vector<std::int16_t>& samples, int sampleRate)
 }
 
 // Ballpark murmur: many overlapping voices of filtered noise, a few cheers.
-std::vector<std::int16_t> Chatter()
-{
+std::vector<std::int16_t> Chatter() {
     LoopBuffer loop(LOOP_RATE, 8.0);
     for (int i = 0; i < 160; ++i)
         loop.Noise(i * 0.05, 0.9 + (i % 5) * 0.2, 0.5 + (i % 3) * 0.2, 0.93, static_cast<std::uint32_t>(i + 1));
-    for (int i = 0; i < 40; ++i)
-        loop.Tone(i * 0.2 + (i % 3) * 0.05, 180 + (i * 37) % 140, 0.25, 0.04, 0.8);
+    for (int i = 0; i < 40; ++i) loop.Tone(i * 0.2 + (i % 3) * 0.05, 180 + (i * 37) % 140, 0.25, 0.04, 0.8);
     return loop.Render(0.6);
 }
 
 // A relaxed jazz vamp: walking bass and soft seventh chords, four bars.
-std::vector<std::int16_t> Jazz()
-{
+std::vector<std::int16_t> Jazz() {
     const double beat = 0.5;
     LoopBuffer loop(LOOP_RATE, 16 * beat);
-    const double chords[4][4] = {{146.8, 174.6, 220.0, 261.6}, {196.0, 246.9, 293.7, 349.2},
-                                 {130.8, 164.8, 196.0, 246.9}, {220.0, 277.2, 329.6, 392.0}};
-    const double bass[16] = {73.4, 87.3, 110.0, 98.0, 98.0, 123.5, 146.8, 130.8,
-                             65.4, 82.4, 98.0, 110.0, 110.0, 138.6, 164.8, 77.8};
+    const double chords[4][4] = {{146.8, 174.6, 220.0, 261.6},
+                                 {196.0, 246.9, 293.7, 349.2},
+                                 {130.8, 164.8, 196.0, 246.9},
+                                 {220.0, 277.2, 329.6, 392.0}};
+    const double bass[16] = {73.4, 87.3, 110.0, 98.0,  98.0,  123.5, 146.8, 130.8,
+                             65.4, 82.4, 98.0,  110.0, 110.0, 138.6, 164.8, 77.8};
     for (int bar = 0; bar < 4; ++bar) {
         for (double f : chords[bar]) {
             loop.Tone(bar * 4 * beat, f, 1.6, 0.12, 0.2);
@@ -96,8 +97,7 @@ std::vector<std::int16_t> Jazz()
 }
 
 // A steady practice beat: kick, snare and hi-hat, two bars.
-std::vector<std::int16_t> Beat()
-{
+std::vector<std::int16_t> Beat() {
     const double beat = 60.0 / 96;
     LoopBuffer loop(LOOP_RATE, 8 * beat);
     for (int i = 0; i < 8; ++i) {
@@ -113,8 +113,7 @@ std::vector<std::int16_t> Beat()
 
 }  // namespace
 
-void AddSoundPackages(Generated& out)
-{
+void AddSoundPackages(Generated& out) {
     const auto calls = UmpireCalls();
     std::vector<std::vector<std::uint8_t>> wav(calls.size());
     ParallelFor(static_cast<int>(calls.size()), [&](int i) {
@@ -125,8 +124,7 @@ void AddSoundPackages(Generated& out)
         wav[static_cast<std::size_t>(i)] = EncodeWav(samples, rate, 1);
     });
     auto& umpire = out.Package("audio/umpire");
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        umpire.AddClip(calls[i].name, std::move(wav[i]));
+    for (std::size_t i = 0; i < calls.size(); ++i) umpire.AddClip(calls[i].name, std::move(wav[i]));
 
     auto& system = out.Package("audio/system");
     system.AddClip("GameTime_Ambient", EncodeWav(Chatter(), LOOP_RATE, 1));

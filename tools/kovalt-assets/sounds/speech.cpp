@@ -18,8 +18,7 @@ namespace kovalt::assets {
 
 namespace {
 
-std::filesystem::path TempWav()
-{
+std::filesystem::path TempWav() {
     static std::atomic<int> counter{0};
     return std::filesystem::temp_directory_path() /
            ("kovalt-assets-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".wav");
@@ -27,15 +26,13 @@ std::filesystem::path TempWav()
 
 }  // namespace
 
-std::vector<std::int16_t> Speak(const std::string& text, const Voice& voice, int& sampleRate)
-{
+std::vector<std::int16_t> Speak(const std::string& text, const Voice& voice, int& sampleRate) {
     const auto file = TempWav();
     const std::string speed = std::to_string(voice.wordsPerMinute), pitch = std::to_string(voice.pitch);
-    std::vector<std::string> args = {KOVALT_ESPEAK_NG, "-w", file.string(), "-v", voice.name, "-s", speed,
-                                     "-p", pitch, "--", text};
+    std::vector<std::string> args = {
+        KOVALT_ESPEAK_NG, "-w", file.string(), "-v", voice.name, "-s", speed, "-p", pitch, "--", text};
     std::vector<char*> argv;
-    for (auto& arg : args)
-        argv.push_back(arg.data());
+    for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)

@@ -11,8 +11,7 @@ namespace {
 // Drawing units: a 1000 x 1800 portrait canvas.
 constexpr double W = 1000, H = 1800, HORIZON = 620;
 
-void Sky(cairo_t* cr, const FieldLook& look)
-{
+void Sky(cairo_t* cr, const FieldLook& look) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, HORIZON);
     cairo_pattern_add_color_stop_rgb(p, 0, look.skyTop.r, look.skyTop.g, look.skyTop.b);
     cairo_pattern_add_color_stop_rgb(p, 1, look.skyBottom.r, look.skyBottom.g, look.skyBottom.b);
@@ -21,17 +20,14 @@ void Sky(cairo_t* cr, const FieldLook& look)
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     if (look.snow) {
-        for (int i = 0; i < 120; ++i)
-            Ellipse(cr, (i * 137) % 1000, (i * 61) % 1800, 3 + i % 4, 3 + i % 4);
+        for (int i = 0; i < 120; ++i) Ellipse(cr, (i * 137) % 1000, (i * 61) % 1800, 3 + i % 4, 3 + i % 4);
         Set(cr, Rgb{1, 1, 1}, 0.7);
         cairo_fill(cr);
     }
 }
 
-void Stands(cairo_t* cr, const FieldLook& look)
-{
-    if (look.standRows == 0)
-        return;
+void Stands(cairo_t* cr, const FieldLook& look) {
+    if (look.standRows == 0) return;
     const double top = HORIZON - 60 - look.standRows * 34;
     cairo_move_to(cr, 0, HORIZON);
     cairo_line_to(cr, 0, top);
@@ -53,10 +49,8 @@ void Stands(cairo_t* cr, const FieldLook& look)
     }
 }
 
-void Lights(cairo_t* cr, const FieldLook& look)
-{
-    if (!look.lights)
-        return;
+void Lights(cairo_t* cr, const FieldLook& look) {
+    if (!look.lights) return;
     for (double x : {120.0, 880.0}) {
         cairo_rectangle(cr, x - 6, 120, 12, HORIZON - 120);
         Set(cr, Rgb{0.3, 0.3, 0.35});
@@ -65,8 +59,7 @@ void Lights(cairo_t* cr, const FieldLook& look)
         Set(cr, Rgb{0.25, 0.25, 0.3});
         cairo_fill(cr);
         for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c)
-                Ellipse(cr, x - 50 + c * 33, 90 + r * 30, 12, 11);
+            for (int c = 0; c < 4; ++c) Ellipse(cr, x - 50 + c * 33, 90 + r * 30, 12, 11);
         Set(cr, Rgb{1, 1, 0.85});
         cairo_fill(cr);
         cairo_pattern_t* glow = cairo_pattern_create_radial(x, 105, 10, x, 105, 220);
@@ -78,10 +71,8 @@ void Lights(cairo_t* cr, const FieldLook& look)
     }
 }
 
-void Scoreboard(cairo_t* cr, const FieldLook& look)
-{
-    if (!look.scoreboard)
-        return;
+void Scoreboard(cairo_t* cr, const FieldLook& look) {
+    if (!look.scoreboard) return;
     RoundedRect(cr, 340, 250, 320, 170, 12);
     FillOutlined(cr, Rgb{0.12, 0.14, 0.16}, 8);
     for (int i = 0; i < 9; ++i) {
@@ -92,13 +83,11 @@ void Scoreboard(cairo_t* cr, const FieldLook& look)
     Text(cr, "KOVALT", 500, 295, 44, Rgb{1, 1, 1});
 }
 
-void Field(cairo_t* cr, const FieldLook& look)
-{
+void Field(cairo_t* cr, const FieldLook& look) {
     // Outfield wall.
     cairo_rectangle(cr, 0, HORIZON - 40, W, 60);
     FillOutlined(cr, look.fence, 6);
-    if (!look.banner.empty())
-        Text(cr, look.banner, W / 2, HORIZON - 10, 36, Rgb{1, 1, 1});
+    if (!look.banner.empty()) Text(cr, look.banner, W / 2, HORIZON - 10, 36, Rgb{1, 1, 1});
     // Grass with mowing stripes, narrowing with distance.
     cairo_rectangle(cr, 0, HORIZON + 20, W, H - HORIZON);
     Set(cr, look.grass);
@@ -180,8 +169,7 @@ void Field(cairo_t* cr, const FieldLook& look)
 
 }  // namespace
 
-Surface PaintField(const FieldLook& look, int width, int height)
-{
+Surface PaintField(const FieldLook& look, int width, int height) {
     Surface surface = MakeSurface(width, height);
     Canvas cr(surface);
     cairo_scale(cr, width / W, height / H);

@@ -16,12 +16,12 @@ struct FieldLook {
     Rgb dirt{0.76, 0.52, 0.32};
     Rgb fence{0.1, 0.35, 0.2};
     Rgb crowd{0.5, 0.5, 0.6};
-    int standRows = 0;      // 0: no stands, just a fence
+    int standRows = 0;  // 0: no stands, just a fence
     bool lights = false;
     bool scoreboard = false;
     bool softball = false;
     bool snow = false;
-    std::string banner;     // text on the outfield wall
+    std::string banner;  // text on the outfield wall
 };
 
 // Portrait picture of the field as seen from behind home plate.

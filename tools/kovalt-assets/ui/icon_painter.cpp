@@ -10,10 +10,8 @@ namespace {
 
 constexpr Rgb NAVY{0.08, 0.16, 0.32}, WHITE{1, 1, 1}, GOLD{0.96, 0.76, 0.23}, GREEN{0.2, 0.72, 0.3};
 
-
 // A canvas of size pixels with a 256-unit coordinate system.
-Surface Start(int size, cairo_t*& cr)
-{
+Surface Start(int size, cairo_t*& cr) {
     Surface surface = MakeSurface(size, size);
     cr = cairo_create(surface.get());
     cairo_scale(cr, size / 256.0, size / 256.0);
@@ -22,15 +20,13 @@ Surface Start(int size, cairo_t*& cr)
     return surface;
 }
 
-Surface Finish(Surface surface, cairo_t* cr)
-{
+Surface Finish(Surface surface, cairo_t* cr) {
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return surface;
 }
 
-void Disc(cairo_t* cr, const Rgb& fill, const Rgb& ring)
-{
+void Disc(cairo_t* cr, const Rgb& fill, const Rgb& ring) {
     Ellipse(cr, 128, 128, 118, 118);
     Set(cr, fill);
     cairo_fill_preserve(cr);
@@ -39,8 +35,7 @@ void Disc(cairo_t* cr, const Rgb& fill, const Rgb& ring)
     cairo_stroke(cr);
 }
 
-void Chevron(cairo_t* cr, double offset)
-{
+void Chevron(cairo_t* cr, double offset) {
     cairo_move_to(cr, -46, offset + 24);
     cairo_line_to(cr, 0, offset - 22);
     cairo_line_to(cr, 46, offset + 24);
@@ -48,8 +43,7 @@ void Chevron(cairo_t* cr, double offset)
 
 }  // namespace
 
-Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size)
-{
+Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, NAVY, ring);
@@ -62,8 +56,7 @@ Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size)
     return Finish(s, cr);
 }
 
-Surface PaintChoosePitchIcon(int size)
-{
+Surface PaintChoosePitchIcon(int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, NAVY, Rgb{0.6, 0.6, 0.65});
@@ -71,8 +64,7 @@ Surface PaintChoosePitchIcon(int size)
     return Finish(s, cr);
 }
 
-Surface PaintArrow(ArrowShape shape, int zones, int size)
-{
+Surface PaintArrow(ArrowShape shape, int zones, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, NAVY, WHITE);
@@ -86,13 +78,13 @@ Surface PaintArrow(ArrowShape shape, int zones, int size)
     // Chevrons pointing up, then turned to the direction; one per zone moved.
     double angle = 0;
     switch (shape) {
-    case ArrowShape::Up: angle = 0; break;
-    case ArrowShape::Right: angle = M_PI / 2; break;
-    case ArrowShape::Down: angle = M_PI; break;
-    case ArrowShape::Left: angle = -M_PI / 2; break;
-    case ArrowShape::DownRight: angle = 3 * M_PI / 4; break;
-    case ArrowShape::DownLeft: angle = -3 * M_PI / 4; break;
-    case ArrowShape::None: break;
+        case ArrowShape::Up: angle = 0; break;
+        case ArrowShape::Right: angle = M_PI / 2; break;
+        case ArrowShape::Down: angle = M_PI; break;
+        case ArrowShape::Left: angle = -M_PI / 2; break;
+        case ArrowShape::DownRight: angle = 3 * M_PI / 4; break;
+        case ArrowShape::DownLeft: angle = -3 * M_PI / 4; break;
+        case ArrowShape::None: break;
     }
     cairo_translate(cr, 128, 128);
     cairo_rotate(cr, angle);
@@ -108,15 +100,13 @@ Surface PaintArrow(ArrowShape shape, int zones, int size)
     return Finish(s, cr);
 }
 
-Surface PaintHandButton(bool left, bool selected, int size)
-{
+Surface PaintHandButton(bool left, bool selected, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, selected ? GOLD : NAVY, selected ? WHITE : Rgb{0.5, 0.55, 0.65});
     // An open hand; the left hand is the right one mirrored.
     cairo_translate(cr, 128, 140);
-    if (left)
-        cairo_scale(cr, -1, 1);
+    if (left) cairo_scale(cr, -1, 1);
     const Rgb skin = selected ? NAVY : WHITE;
     RoundedRect(cr, -44, -20, 88, 80, 30);
     Set(cr, skin);
@@ -137,8 +127,7 @@ Surface PaintHandButton(bool left, bool selected, int size)
     return Finish(s, cr);
 }
 
-Surface PaintCheckBadge(const Rgb& colour, int size)
-{
+Surface PaintCheckBadge(const Rgb& colour, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, colour, WHITE);
@@ -151,8 +140,7 @@ Surface PaintCheckBadge(const Rgb& colour, int size)
     return Finish(s, cr);
 }
 
-Surface PaintTierIcon(int tier, int size)
-{
+Surface PaintTierIcon(int tier, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     // A shield whose colour climbs from bronze to gold with the tier.
@@ -168,8 +156,7 @@ Surface PaintTierIcon(int tier, int size)
     return Finish(s, cr);
 }
 
-Surface PaintHitIcon(int size)
-{
+Surface PaintHitIcon(int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, NAVY, GOLD);
@@ -188,8 +175,7 @@ Surface PaintHitIcon(int size)
     return Finish(s, cr);
 }
 
-Surface PaintWinIcon(int size)
-{
+Surface PaintWinIcon(int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     Disc(cr, NAVY, GOLD);
@@ -206,8 +192,7 @@ Surface PaintWinIcon(int size)
     return Finish(s, cr);
 }
 
-Surface PaintEmblem(const std::string& title, const std::string& caption, const Rgb& colour, int size)
-{
+Surface PaintEmblem(const std::string& title, const std::string& caption, const Rgb& colour, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);
     RoundedRect(cr, 8, 8, 240, 240, 36);
@@ -219,8 +204,7 @@ Surface PaintEmblem(const std::string& title, const std::string& caption, const 
     return Finish(s, cr);
 }
 
-Surface PaintTextButton(const std::string& text, bool selected, int width, int height)
-{
+Surface PaintTextButton(const std::string& text, bool selected, int width, int height) {
     Surface surface = MakeSurface(width, height);
     Canvas cr(surface);
     RoundedRect(cr, 4, 4, width - 8, height - 8, height / 2.0 - 4);

@@ -20,23 +20,20 @@ constexpr const char* DISPLAY = "Bebas Neue";
 constexpr Rgb Hex(unsigned v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 constexpr Rgb NIGHT = Hex(0x0B1630), NAVY = Hex(0x16264D), CHALK = Hex(0xF5F7FA), GOLD = Hex(0xFFC20E),
               // Hit and strike deepened until chalk words on them read at 4.5:1.
-              HIT_DEEP = Hex(0x1C7A4A), STRIKE_DEEP = Hex(0xB3262A);
+    HIT_DEEP = Hex(0x1C7A4A), STRIKE_DEEP = Hex(0xB3262A);
 
 // The answer faces match the scene's cards: 408 by 600, the ball in the upper half.
 constexpr int CARD_W = 408, CARD_H = 600, BORDER_PAD = 24;
 constexpr int CALL_W = 1200, CALL_H = 840;
 constexpr int SPONSOR_W = 1376, SPONSOR_H = 496;
 
-const PitchSpin& SpinOf(PitchKey pitch)
-{
+const PitchSpin& SpinOf(PitchKey pitch) {
     for (const auto& spin : PitchSpins())
-        if (spin.pitch == pitch && !spin.softball)
-            return spin;
+        if (spin.pitch == pitch && !spin.softball) return spin;
     throw std::runtime_error("jumbo: no spin for a pitch of the fan game");
 }
 
-void DrawBall(cairo_t* cr, PitchKey pitch, double cx, double cy, int size)
-{
+void DrawBall(cairo_t* cr, PitchKey pitch, double cx, double cy, int size) {
     Surface ball = BallModels::Get().RenderStill(SpinOf(pitch), size);
     cairo_set_source_surface(cr, ball.get(), cx - size / 2.0, cy - size / 2.0);
     cairo_paint(cr);
@@ -44,8 +41,7 @@ void DrawBall(cairo_t* cr, PitchKey pitch, double cx, double cy, int size)
 
 // The night stadium: the game's major-league field, its stands and lights,
 // with the night laid over it so the screens' words read on top.
-Surface PaintBackground()
-{
+Surface PaintBackground() {
     FieldLook look;
     look.name = "jumbo";
     look.skyTop = Hex(0x050a1c);
@@ -73,8 +69,8 @@ Surface PaintBackground()
 }
 
 // A rounded panel of the whole surface, its outline inside the edge.
-void Panel(cairo_t* cr, const Surface& s, double inset, double radius, const Rgb& fill, const Rgb& outline, double line)
-{
+void Panel(cairo_t* cr, const Surface& s, double inset, double radius, const Rgb& fill, const Rgb& outline,
+           double line) {
     RoundedRect(cr, inset, inset, Width(s) - 2 * inset, Height(s) - 2 * inset, radius);
     Set(cr, fill);
     cairo_fill_preserve(cr);
@@ -83,8 +79,7 @@ void Panel(cairo_t* cr, const Surface& s, double inset, double radius, const Rgb
     cairo_stroke(cr);
 }
 
-Surface PaintAnswerFace(PitchKey pitch)
-{
+Surface PaintAnswerFace(PitchKey pitch) {
     Surface s = MakeSurface(CARD_W, CARD_H);
     Canvas cr(s);
     Panel(cr, s, 4, 32, NAVY, GOLD, 6);
@@ -93,8 +88,7 @@ Surface PaintAnswerFace(PitchKey pitch)
     return s;
 }
 
-Surface PaintAnswerBorder()
-{
+Surface PaintAnswerBorder() {
     const int w = CARD_W + 2 * BORDER_PAD, h = CARD_H + 2 * BORDER_PAD;
     Surface s = MakeSurface(w, h);
     Canvas cr(s);
@@ -109,8 +103,7 @@ Surface PaintAnswerBorder()
 enum class Mark { Tick, Cross };
 
 // A call the whole stadium reads: its colour, its mark and its word.
-Surface PaintCall(const std::string& word, const std::string& caption, const Rgb& colour, Mark mark)
-{
+Surface PaintCall(const std::string& word, const std::string& caption, const Rgb& colour, Mark mark) {
     Surface s = MakeSurface(CALL_W, CALL_H);
     Canvas cr(s);
     Panel(cr, s, 12, 48, colour, CHALK, 12);
@@ -141,8 +134,7 @@ Surface PaintCall(const std::string& word, const std::string& caption, const Rgb
 }
 
 // The card shown when the operator gives no picture of their own.
-Surface PaintSponsorCard()
-{
+Surface PaintSponsorCard() {
     Surface s = MakeSurface(SPONSOR_W, SPONSOR_H);
     Canvas cr(s);
     RoundedRect(cr, 0, 0, SPONSOR_W, SPONSOR_H, 32);
@@ -164,8 +156,7 @@ struct Picture {
     std::function<Surface()> paint;
 };
 
-std::vector<Picture> Plan()
-{
+std::vector<Picture> Plan() {
     std::vector<Picture> p;
     p.push_back({"background", PaintBackground});
     const std::pair<PitchKey, const char*> faces[] = {{PitchKey::BB2Seam, "answer-twoseamfb"},
@@ -185,15 +176,14 @@ std::vector<Picture> Plan()
 
 }  // namespace
 
-void AddJumboPackage(Generated& out)
-{
+void AddJumboPackage(Generated& out) {
     const auto plan = Plan();
     std::vector<std::vector<std::uint8_t>> png(plan.size());
-    ParallelFor(static_cast<int>(plan.size()),
-                [&](int i) { png[static_cast<std::size_t>(i)] = EncodePng(plan[static_cast<std::size_t>(i)].paint()); });
+    ParallelFor(static_cast<int>(plan.size()), [&](int i) {
+        png[static_cast<std::size_t>(i)] = EncodePng(plan[static_cast<std::size_t>(i)].paint());
+    });
     auto& package = out.Package(PACKAGE);
-    for (std::size_t i = 0; i < plan.size(); ++i)
-        package.AddSprite(plan[i].name, std::move(png[i]));
+    for (std::size_t i = 0; i < plan.size(); ++i) package.AddSprite(plan[i].name, std::move(png[i]));
 }
 
 }  // namespace kovalt::assets

@@ -95,7 +95,8 @@ void Cross(cairo_t* cr, double x, double y, double s, const Rgb& c) {
 // Text left-aligned at (x, baseline y).
 void LeftText(cairo_t* cr, const std::string& text, double x, double y, double size, const Rgb& c, const char* family,
               bool bold) {
-    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
     cairo_move_to(cr, x, y);
     Set(cr, c);

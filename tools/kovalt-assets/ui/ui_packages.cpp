@@ -26,8 +26,7 @@ struct Picture {
     bool review = false;
 };
 
-FieldLook Level(const std::string& name, int level, bool softball)
-{
+FieldLook Level(const std::string& name, int level, bool softball) {
     FieldLook f;
     f.name = name;
     f.softball = softball;
@@ -43,13 +42,13 @@ FieldLook Level(const std::string& name, int level, bool softball)
     f.dirt = softball ? Hex(0xc98a5a) : Hex(0xb8794a);
     f.fence = softball ? Hex(0x1f5a7a) : Hex(0x1f5a32);
     f.crowd = softball ? Hex(0xd7e83a) : Hex(0x3a5ac4);
-    const char* banners[] = {"LITTLE LEAGUE", "HIGH SCHOOL", "COLLEGE", softball ? "PRO" : "MINORS", softball ? "OLYMPIC" : "MAJORS"};
+    const char* banners[] = {"LITTLE LEAGUE", "HIGH SCHOOL", "COLLEGE", softball ? "PRO" : "MINORS",
+                             softball ? "OLYMPIC" : "MAJORS"};
     f.banner = banners[level];
     return f;
 }
 
-FieldLook Season(const std::string& name, int tier)
-{
+FieldLook Season(const std::string& name, int tier) {
     FieldLook f = Level(name, tier + 1, false);
     const Rgb walls[] = {Hex(0x1f5a32), Hex(0x7a1f1f), Hex(0x1f1f7a), Hex(0x4a1f7a)};
     f.fence = walls[tier];
@@ -59,16 +58,14 @@ FieldLook Season(const std::string& name, int tier)
 }
 
 void AddField(std::vector<Picture>& out, const std::string& package, const std::string& name, const FieldLook& look,
-              bool full)
-{
-    out.push_back({package, name,
-                   [look, full] { return full ? PaintField(look, FULL_W, FULL_H) : PaintField(look, THUMB_W, THUMB_H); },
-                   full});
+              bool full) {
+    out.push_back(
+        {package, name,
+         [look, full] { return full ? PaintField(look, FULL_W, FULL_H) : PaintField(look, THUMB_W, THUMB_H); }, full});
 }
 
 // The screens' own pictures, at the size the screens show them.
-void AddScreens(std::vector<Picture>& p)
-{
+void AddScreens(std::vector<Picture>& p) {
     const std::string screens = "ui/screens";
     const std::pair<TabIcon, const char*> tabs[] = {{TabIcon::Store, "tab-store"},
                                                     {TabIcon::Locker, "tab-locker"},
@@ -82,10 +79,8 @@ void AddScreens(std::vector<Picture>& p)
     p.push_back({screens, "seed", [] { return PaintSeedIcon(64); }});
     // The store's super powers, each an emblem of its own colour.
     const std::tuple<const char*, const char*, const char*, unsigned> powers[] = {
-        {"power-agent", "AGENT", "PROS", 0x2a4fa8},
-        {"power-balk", "BALK", "HS / COLLEGE", 0xb3262a},
-        {"power-scouted", "SCOUTED", "3 PITCHES", 0x1c7a4a},
-        {"power-topprospect", "TOP", "PROSPECT", 0x6a2fa8},
+        {"power-agent", "AGENT", "PROS", 0x2a4fa8},          {"power-balk", "BALK", "HS / COLLEGE", 0xb3262a},
+        {"power-scouted", "SCOUTED", "3 PITCHES", 0x1c7a4a}, {"power-topprospect", "TOP", "PROSPECT", 0x6a2fa8},
         {"power-twentyten", "20/10", "MAX SIZE", 0xc25a10},
     };
     for (const auto& [name, title, caption, colour] : powers) {
@@ -103,17 +98,20 @@ void AddScreens(std::vector<Picture>& p)
         std::vector<std::string> steps;
     };
     const Mode modes[] = {
-        {"battingcage", "BATTING CAGE",
+        {"battingcage",
+         "BATTING CAGE",
          {"Pick a level and how many of each pitch you want to face.",
           "Watch the ball come at you: its spin and seams give the pitch away.",
           "Tap the pitch's name before the ball reaches you. Right is a hit, wrong or late is a strike.",
           "At the end you see how many of each pitch you hit."}},
-        {"learn", "LEARN",
+        {"learn",
+         "LEARN",
          {"Pick a pitch to study.", "Watch how its seams spin on the way in.",
           "Name it when it comes mixed with the others."}},
-        {"career", "CAREER",
-         {"Five hits pass the level; three strikes and you are out.",
-          "Name each pitch before it reaches you.", "Climb from Little League to the Majors and earn seeds."}},
+        {"career",
+         "CAREER",
+         {"Five hits pass the level; three strikes and you are out.", "Name each pitch before it reaches you.",
+          "Climb from Little League to the Majors and earn seeds."}},
     };
     for (const auto& mode : modes)
         for (bool softball : {false, true}) {
@@ -136,13 +134,16 @@ void AddScreens(std::vector<Picture>& p)
     for (const auto& [icon, name, bbTop, bbBottom, sbTop, sbBottom] : faces) {
         const ModeIcon i = icon;
         const Rgb bt = Hex(bbTop), bb = Hex(bbBottom), st = Hex(sbTop), sb = Hex(sbBottom);
-        p.push_back({screens, std::string("home-") + name + "-bb", [i, bt, bb] { return PaintModeFace(i, bt, bb, 440, 340); }});
-        p.push_back({screens, std::string("home-") + name + "-sb", [i, st, sb] { return PaintModeFace(i, st, sb, 440, 340); }});
+        p.push_back(
+            {screens, std::string("home-") + name + "-bb", [i, bt, bb] { return PaintModeFace(i, bt, bb, 440, 340); }});
+        p.push_back(
+            {screens, std::string("home-") + name + "-sb", [i, st, sb] { return PaintModeFace(i, st, sb, 440, 340); }});
     }
     for (bool softball : {false, true})
         for (bool selected : {false, true})
             p.push_back({screens,
-                         std::string("login-") + (softball ? "softball" : "baseball") + (selected ? "-selected" : "-deselected"),
+                         std::string("login-") + (softball ? "softball" : "baseball") +
+                             (selected ? "-selected" : "-deselected"),
                          [softball, selected] { return PaintGameChoice(softball, selected, 700, 240); }});
 
     // The stadium behind the batting cage, per level and game, at the canvas's
@@ -157,8 +158,7 @@ void AddScreens(std::vector<Picture>& p)
         }
 }
 
-std::vector<Picture> Plan()
-{
+std::vector<Picture> Plan() {
     std::vector<Picture> p;
     const std::string career = "ui/career", pvp = "ui/pvp", season = "ui/seasonpass";
 
@@ -185,7 +185,8 @@ std::vector<Picture> Plan()
     p.push_back({pvp, "correctimage", [] { return PaintCheckBadge(Hex(0x2fb84a), 256); }});
     for (bool left : {true, false})
         for (bool selected : {false, true})
-            p.push_back({pvp, std::string(left ? "lefthand" : "righthand") + (selected ? "-selected" : "") + "_button_256",
+            p.push_back({pvp,
+                         std::string(left ? "lefthand" : "righthand") + (selected ? "-selected" : "") + "_button_256",
                          [left, selected] { return PaintHandButton(left, selected, 256); }});
 
     // Pitch icons: the pitch's own ball, as it looks in flight.
@@ -260,8 +261,7 @@ std::vector<Picture> Plan()
 
 }  // namespace
 
-void AddUiPackages(Generated& out)
-{
+void AddUiPackages(Generated& out) {
     const auto plan = Plan();
     std::vector<Surface> pictures(plan.size());
     std::vector<std::vector<std::uint8_t>> png(plan.size());
@@ -272,8 +272,7 @@ void AddUiPackages(Generated& out)
     });
     for (std::size_t i = 0; i < plan.size(); ++i) {
         out.Package(plan[i].package).AddSprite(plan[i].name, std::move(png[i]));
-        if (plan[i].review)
-            out.backgrounds.push_back({plan[i].name, {pictures[i]}});
+        if (plan[i].review) out.backgrounds.push_back({plan[i].name, {pictures[i]}});
     }
 }
 
