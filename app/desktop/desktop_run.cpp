@@ -12,14 +12,15 @@
 #include "platform/automation/automation_driver.h"
 #include "platform/automation/headless_session.h"
 #include "platform/automation/line_reader.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/log/log.h"
 #include "platform/render/font_finder.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/software_surface.h"
 #include "platform/scene/scene.h"
-#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/monotonic_frame_clock.h"
+#include "platform/sdl/rendered_output.h"
 #include "platform/sdl/sdl_event_pump.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -65,7 +66,8 @@ int RunInWindow(const DesktopRun& run) {
         return 3;
     }
     SceneRenderer renderer(window->Renderer(), FindFontFiles());
-    FrameLoop loop(*run.scene, *window, renderer, FrameLoop::Drawing::EveryFrame);
+    FrameLoop loop(*run.scene,
+                   std::make_unique<RenderedOutput>(*window, renderer, RenderedOutput::Drawing::EveryFrame));
     if (run.beforeFrame) loop.AddBeforeFrame([&run](float) { run.beforeFrame(0); });
     auto audio = MixerAudio::Open();
     if (audio) {
@@ -123,7 +125,7 @@ int RunHeadless(const DesktopRun& run) {
         return 1;
     }
     SceneRenderer renderer(surface->Renderer(), FindFontFiles());
-    FrameLoop loop(*run.scene, *surface, renderer, FrameLoop::Drawing::OnDemand);
+    FrameLoop loop(*run.scene, std::make_unique<RenderedOutput>(*surface, renderer, RenderedOutput::Drawing::OnDemand));
     // Frames run as fast as the virtual clock allows; outside work (a reply in
     // flight) gets a few real milliseconds a frame to arrive.
     if (run.beforeFrame) loop.AddBeforeFrame([&run](float) { run.beforeFrame(5); });

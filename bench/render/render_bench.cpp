@@ -18,8 +18,9 @@
 #include "game/webservice/career_profile.h"
 #include "game/webservice/player_profile.h"
 #include "platform/assets/data_directory.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/render/software_surface.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/rendered_output.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/settings/memory_settings_store.h"
 
@@ -127,10 +128,10 @@ struct Figures {
 
 // kFrames frames with a ball in the air, on a fresh workload.
 template <typename W>
-Figures Measure(RenderSurface& surface, FrameLoop::Drawing drawing) {
+Figures Measure(RenderSurface& surface, RenderedOutput::Drawing drawing) {
     W game;
     SceneRenderer renderer(surface.Renderer(), FindFontFiles());
-    FrameLoop loop(game.GetScene(), surface, renderer, drawing);
+    FrameLoop loop(game.GetScene(), std::make_unique<RenderedOutput>(surface, renderer, drawing));
     if (!game.Start(loop)) {
         std::fprintf(stderr, "render_bench: no pitch was thrown (are the asset packages built?)\n");
         return {};
@@ -171,7 +172,7 @@ struct Program {
     const char* name;
     int canvasWidth, canvasHeight;
     int windowWidth, windowHeight;
-    Figures (*measure)(RenderSurface&, FrameLoop::Drawing);
+    Figures (*measure)(RenderSurface&, RenderedOutput::Drawing);
 };
 
 // One program's figures: logic alone, off-screen, and in a window.
@@ -184,11 +185,11 @@ void MeasureProgram(const Program& program) {
     }
     std::printf("\n%s at %.0f frames a second of game time: %d frames with a pitch in the air each\n", program.name,
                 1 / kDt, kFrames);
-    const Figures reference = program.measure(*offscreen, FrameLoop::Drawing::OnDemand);
+    const Figures reference = program.measure(*offscreen, RenderedOutput::Drawing::OnDemand);
     Print("reference: game logic, no drawing", reference, reference);
     const std::string headless =
         "headless: software, " + std::to_string(program.canvasWidth) + "x" + std::to_string(program.canvasHeight);
-    Print(headless.c_str(), program.measure(*offscreen, FrameLoop::Drawing::EveryFrame), reference);
+    Print(headless.c_str(), program.measure(*offscreen, RenderedOutput::Drawing::EveryFrame), reference);
 
     const std::string size = std::to_string(program.windowWidth) + "x" + std::to_string(program.windowHeight);
     auto window = SdlWindow::Open({"Kovalt render bench", program.windowWidth, program.windowHeight, false}, error);
@@ -199,7 +200,7 @@ void MeasureProgram(const Program& program) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->Renderer(), &info);
     const std::string name = "window: " + size + ", " + info.name;
-    Print(name.c_str(), program.measure(*window, FrameLoop::Drawing::EveryFrame), reference);
+    Print(name.c_str(), program.measure(*window, RenderedOutput::Drawing::EveryFrame), reference);
 }
 
 }  // namespace

@@ -15,6 +15,17 @@ int CountCharacters(std::string_view text) {
     return count;
 }
 
+// The web service refuses "," and ":" (they would break its leaderboard
+// text) and control characters (C0, DEL and C1) in a name.
+bool HasRefusedCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == ',' || c == ':' || c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0) return true;
+    }
+    return false;
+}
+
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (auto* target = object.Get()) target->SetActive(shown);
 }
@@ -23,6 +34,12 @@ void SetShown(const Ref<SceneObject>& object, bool shown) {
 void Account::OnActivate() {
     PlayerProfile::Create();
     DisplaySignupView();
+}
+
+void Account::Clear() {
+    for (const Ref<InputField>& field : {AccountField, RecoveryAccountField, RecoveryKeyField})
+        if (auto* shown = field.Get()) shown->SetText("");
+    SetShown(InvalidUserName, false);
 }
 
 void Account::DisplaySignupView() {
@@ -37,7 +54,7 @@ void Account::DisplaySigninView() {
 
 bool Account::IsValidUser() {
     auto* field = AccountField.Get();
-    if (!field || field->Text().empty()) return false;
+    if (!field || field->Text().empty() || HasRefusedCharacter(field->Text())) return false;
     int length = CountCharacters(field->Text());
     return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH;
 }

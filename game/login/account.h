@@ -26,7 +26,10 @@ public:
     void DisplaySignupView();
     void DisplaySigninView();
     bool TryCheckUserAndDeactivate();
-    // 4 to 20 characters (not bytes); nothing else is asked of a name.
+    // Empties both forms (name, account number, login key) and hides the name message.
+    void Clear();
+    // 4 to 20 characters (not bytes), none of them "," or ":" or a control
+    // character: the names the web service accepts.
     bool IsValidUser();
 
     void RemapReferences(const CloneMap& map) override {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "game/shell/device_settings.h"
@@ -27,6 +28,13 @@ std::optional<std::int32_t> ParseDecimalInt32(const std::string& text) {
 }  // namespace
 
 void LoginView::OnActivate() { SignInOrOfferAccount(); }
+
+void LoginView::OnDeactivate() {
+    for (Component* panel : std::initializer_list<Component*>{account.Get(), chooseBaller.Get(), chooseGame.Get()})
+        if (panel) panel->Owner().SetActive(false);
+    if (auto* panel = updateRequiredView.Get()) panel->SetActive(false);
+    if (auto* form = account.Get()) form->Clear();
+}
 
 void LoginView::SignInOrOfferAccount() {
     ShowCard(noConnectionCard, false);

@@ -38,6 +38,9 @@ public:
 
     // Shown: signs in with the stored credentials, or offers the form.
     void OnActivate() override;
+    // Left (signed in, or another view shown): the panels close and both forms
+    // empty, so the next time it shows it is what a new player sees.
+    void OnDeactivate() override;
     void GotoChooseBaller();
     void GotoChooseGame();
     void CreateAccount();

@@ -2,6 +2,7 @@
 
 #include "game/shell/device_settings.h"
 #include "game/shell/kovalt_mobile.h"
+#include "game/webservice/career_profile.h"
 #include "game/webservice/db_helper.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -97,8 +98,12 @@ void SettingsMode::Close() {
 void SettingsMode::Logout() {
     auto* controller = KovaltMobile::Instance();
     Close();
+    // Nothing of this player stays: not on the device, not in the records, not
+    // on a screen (the next player chooses baller and game afresh).
     DeviceSettings().DeleteAll();
-    if (controller) controller->SwitchView(ViewId::Login);
+    PlayerProfile::SetInstance(nullptr);
+    CareerProfile::SetInstance(nullptr);
+    if (controller) controller->ReturnToLogin();
 }
 
 void SettingsMode::ToggleSFX(bool value) {

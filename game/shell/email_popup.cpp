@@ -17,8 +17,9 @@ namespace kovalt {
 namespace {
 constexpr const char* kEmailSubmittedKey = "emailsubmitted";
 
+// The domain follows the last "@": a quoted local part may hold one too.
 const Regex& DomainPart() {
-    static const Regex regex("(@)(.+)$");
+    static const Regex regex("(@)([^@]+)$");
     return regex;
 }
 

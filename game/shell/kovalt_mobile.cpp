@@ -140,6 +140,14 @@ void KovaltMobile::OpenPrompt(SceneObject& prompt) {
     if (!screen || !screen->OpenOverlay(prompt)) prompt.SetActive(true);
 }
 
+void KovaltMobile::ReturnToLogin() {
+    SetFocus(ModeId::Unassigned);
+    Show(activeTab, false);
+    activeTab = nullptr;
+    activeTabId = TabId::Unassigned;
+    SwitchView(ViewId::Login);
+}
+
 void KovaltMobile::LaunchMode(ModeId modeId) {
     SwitchView(ViewId::Mode);
     SetFocus(modeId);

@@ -110,6 +110,9 @@ public:
     void LaunchMode(ModeId modeId);
     void LaunchStore();
     void LaunchNavigationView(bool launch);
+    // After a logout: the open mode closes, the focused tab is left and the
+    // login view shows, so every screen starts again as a new player sees it.
+    void ReturnToLogin();
     void SetBallType(BallType targetType);
     void RefreshPlayerInfo();
     void DoTheThing(const std::string& t);

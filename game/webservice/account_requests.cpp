@@ -24,7 +24,9 @@ void AcceptLogin(const WebReply& reply, const DBHelper::Callback& successCallbac
         std::string error;
         auto parsed = PlayerProfile::FromJson(reply.body, error);
         if (!parsed) {
-            log::Warning("TryBananaLogin: the reply is not a player profile ({}); nothing changed", error);
+            // Not signed in, so the player gets the way to sign in again.
+            log::Warning("TryBananaLogin: the reply is not a player profile ({}); treated as a failed sign-in", error);
+            Run(failedCallback);
             return;
         }
         auto profile = std::make_shared<PlayerProfile>(std::move(*parsed));
@@ -41,7 +43,11 @@ void AcceptLogin(const WebReply& reply, const DBHelper::Callback& successCallbac
         Run(successCallback);
     } else if (reply.Is(400)) {
         Run(outdatedClientCallback);
-    } else if (reply.body.empty() || reply.Is(401)) {
+    } else {
+        // Refused (401), unreachable, or any other answer (a 500 with a page
+        // of text): all leave the player signed out.
+        if (!reply.body.empty() && !reply.Is(401))
+            log::Warning("TryBananaLogin: answered {}; treated as a failed sign-in", reply.status.value_or(0));
         Run(failedCallback);
     }
 }
@@ -123,14 +129,15 @@ Routine DBHelper::SubmitAge(std::string age, Callback callback) {
 }
 
 Routine DBHelper::SubmitEmail(std::string email, Callback callback) {
-    auto pieces = reply_text::Split(email, '@');
-    if (pieces.size() < 2) {
+    // The domain starts after the last "@": a quoted local part may hold one too.
+    const auto at = email.rfind('@');
+    if (at == std::string::npos) {
         log::Warning("SubmitEmail: the address has no \"@\"; nothing sent");
         co_return;
     }
     auto form = BuildValidationForm();
-    form.Add("email", pieces[0]);
-    form.Add("domain", pieces[1]);
+    form.Add("email", email.substr(0, at));
+    form.Add("domain", email.substr(at + 1));
     WebReply reply;
     co_await Exchange("/UserProfile/SubmitEmail", std::move(form), reply);
     if (reply.Is(200)) Run(callback);

@@ -8,6 +8,8 @@
 #include "platform/automation/command_words.h"
 #include "platform/automation/scene_dump.h"
 #include "platform/automation/screen_audit.h"
+#include "platform/frame/frame_loop.h"
+#include "platform/frame/tap_aim.h"
 #include "platform/log/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/hit_test.h"
@@ -15,7 +17,6 @@
 #include "platform/scene/input_field.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/text.h"
-#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/key_names.h"
 #include "platform/settings/settings_store.h"
 
@@ -147,6 +148,12 @@ void AutomationDriver::AfterFrame(float dt) {
     if (!pending_) return;
     ++pending_->framesRun;
     pending_->timeRun += dt;
+    if (pending_->tap) {
+        if (loop_.TouchesPending()) return;
+        Pending finished = *pending_;
+        pending_.reset();
+        return FinishTap(finished);
+    }
     bool done =
         pending_->framesLeft >= 0 ? --pending_->framesLeft == 0 : pending_->timeRun >= pending_->secondsLeft - 1e-9;
     if (!done) return;
@@ -167,7 +174,8 @@ void AutomationDriver::Frames(const std::vector<std::string>& words) {
     auto count = ParseInteger(words[1]);
     if (!count || *count < 1 || *count > MAX_FRAMES)
         throw BadCommand(fmt::format("frames wants a count from 1 to {}, not {}", MAX_FRAMES, Printable(words[1])));
-    Pending pending{"frames"};
+    Pending pending;
+    pending.command = "frames";
     pending.framesLeft = static_cast<int>(*count);
     if (words.size() == 3) {
         if (!options_.virtualClock) throw BadCommand("the frame duration is set by the display's clock here");
@@ -180,7 +188,8 @@ void AutomationDriver::Wait(const std::vector<std::string>& words) {
     Arity(words, 1, 1);
     double seconds = NumberIn(words[1], 0, MAX_WAIT_SECONDS, "the seconds to wait");
     if (seconds <= 0) return Ok("wait", {{"frames", 0}, {"seconds", 0}, {"time", loop_.GetScene().Clock().time}});
-    Pending pending{"wait"};
+    Pending pending;
+    pending.command = "wait";
     pending.secondsLeft = seconds;
     pending_ = pending;
 }
@@ -203,6 +212,12 @@ SceneObject* AutomationDriver::FindShowingText(const std::string& wanted) {
     return nullptr;
 }
 
+Vec2 AutomationDriver::Aim(const std::string& command, SceneObject& object) {
+    TapAim aim = AimAt(loop_.GetScene(), loop_.Controls(), object);
+    if (!aim.point) throw BadCommand(fmt::format("{}: {} {}", command, Printable(object.Path()), aim.problem));
+    return *aim.point;
+}
+
 void AutomationDriver::Tap(const std::vector<std::string>& words) {
     Arity(words, 1, 2);
     SceneObject* object = nullptr;
@@ -212,10 +227,25 @@ void AutomationDriver::Tap(const std::vector<std::string>& words) {
         if (!object) throw BadCommand("tap: no usable control shows " + Printable(words[2]));
     } else {
         object = Find(words[1], "tap");
-        if (!object->ActiveInHierarchy()) throw BadCommand("tap: " + Printable(words[1]) + " is not shown");
     }
-    if (!loop_.TapControl(*object)) throw BadCommand("tap: " + Printable(object->Path()) + " has no usable control");
-    Ok("tap", {{"path", object->Path()}});
+    // As a finger does: a touch begins and ends on the control where it shows,
+    // and the hit test decides what it lands on.
+    const Vec2 point = Aim("tap", *object);
+    loop_.ForgetLastTap();
+    loop_.QueueTap(point);
+    Pending pending;
+    pending.command = "tap";
+    pending.tap = true;
+    pending.tapped = *object;
+    pending.tappedPath = object->Path();
+    pending.tapPoint = point;
+    pending_ = pending;
+}
+
+void AutomationDriver::FinishTap(const Pending& tap) {
+    if (!tap.tapped || loop_.LastTapped() != tap.tapped.Get())
+        return Fail("tap", "tap: " + Printable(tap.tappedPath) + " did not take the tap");
+    Ok("tap", {{"path", tap.tappedPath}, {"x", tap.tapPoint.x}, {"y", tap.tapPoint.y}, {"frames", tap.framesRun}});
 }
 
 void AutomationDriver::TouchAt(const std::vector<std::string>& words) {
@@ -248,14 +278,17 @@ void AutomationDriver::Type(const std::vector<std::string>& words) {
     auto* field = object->GetComponent<InputField>();
     if (!field) throw BadCommand("type: " + Printable(words[1]) + " is not an input field");
     if (!field->IsUsable()) throw BadCommand("type: " + Printable(words[1]) + " is not usable");
-    // As a player does: tap the field, type, and move on (which ends the edit).
-    loop_.TapControl(*object);
-    field->Type(words[2]);
+    Aim("type", *object);
+    // As a player does: leave the field being edited, type into this one, and
+    // move on (which ends its edit).
     ControlState& controls = loop_.Controls();
-    if (controls.focusedField == field) {
+    if (InputField* editing = controls.focusedField.Get(); editing && editing != field) {
         controls.focusedField = nullptr;
-        field->EndEdit();
+        editing->EndEdit();
     }
+    controls.focusedField = nullptr;
+    field->Type(words[2]);
+    field->EndEdit();
     Ok("type", {{"path", object->Path()}, {"value", field->ShownText()}});
 }
 
@@ -265,6 +298,7 @@ void AutomationDriver::Choose(const std::vector<std::string>& words) {
     auto* dropdown = object->GetComponent<Dropdown>();
     if (!dropdown) throw BadCommand("choose: " + Printable(words[1]) + " is not a dropdown");
     if (!dropdown->IsUsable()) throw BadCommand("choose: " + Printable(words[1]) + " is not usable");
+    Aim("choose", *object);
     // An option's own text wins, so a list of numbers is chosen by what it shows.
     std::optional<int> index;
     for (std::size_t i = 0; i < dropdown->options.size() && !index; ++i)
@@ -297,11 +331,7 @@ void AutomationDriver::MaskLoginKey(nlohmann::json& value) const {
 }
 
 LabelFits AutomationDriver::Fits() {
-    return [this](const SceneObject& object, const ScreenRect& rect) -> std::optional<bool> {
-        auto fit = loop_.Renderer().LabelFit(object, rect);
-        if (!fit) return std::nullopt;
-        return fit->fits;
-    };
+    return [this](const SceneObject& object, const ScreenRect& rect) { return loop_.LabelFits(object, rect); };
 }
 
 void AutomationDriver::Audit(const std::vector<std::string>& words) {

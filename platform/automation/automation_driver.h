@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/automation/scene_dump.h"
+#include "platform/scene/math.h"
+#include "platform/scene/ref.h"
 
 namespace kovalt {
 
@@ -24,7 +26,9 @@ class SettingsStore;
 //
 //   frames N [DT]            run N frames (DT seconds each: virtual clock only)
 //   wait SECONDS             run frames until that much frame time has passed
-//   tap PATH | tap text "T"  tap a control by scene path, or the one showing T
+//   tap PATH | tap text "T"  tap a control by scene path, or the one showing T:
+//                            a touch on its visible centre, answered once it
+//                            landed (two frames); an error names what covers it
 //   touch begin|move|end X Y the first touch at canvas pixels, from the next frame
 //   key down|up NAME         space, return, escape, backspace, 0..9
 //   type PATH TEXT           type into an input field, then leave it
@@ -72,6 +76,11 @@ private:
         float frameDuration = 0;
         int framesRun = 0;
         double timeRun = 0;
+        // For tap: until the queued touch has reached the game.
+        bool tap = false;
+        Ref<SceneObject> tapped;
+        std::string tappedPath;
+        Vec2 tapPoint{};
     };
 
     void Dispatch(const std::vector<std::string>& words);
@@ -92,6 +101,9 @@ private:
 
     SceneObject* Find(const std::string& path, const std::string& command);
     SceneObject* FindShowingText(const std::string& text);
+    // Where a finger would tap the object; a BadCommand naming what is in the way otherwise.
+    Vec2 Aim(const std::string& command, SceneObject& object);
+    void FinishTap(const Pending& tap);
     void Ok(const std::string& command, nlohmann::json fields = nlohmann::json::object());
     void Fail(const std::string& command, const std::string& error);
     void Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max);

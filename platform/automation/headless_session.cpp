@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/automation/automation_driver.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/log/log.h"
-#include "platform/sdl/frame_loop.h"
 
 namespace kovalt {
 

@@ -1,28 +1,12 @@
 #include "platform/headless/headless_runner.h"
 
-#include "platform/scene/button.h"
-#include "platform/scene/toggle.h"
+#include "platform/frame/tap_aim.h"
 
 namespace kovalt {
 
-HeadlessRunner::HeadlessRunner(Scene& scene, float frameDuration) : scene_(scene), frameDuration_(frameDuration) {}
+HeadlessRunner::HeadlessRunner(Scene& scene, float frameDuration) : loop_(scene), frameDuration_(frameDuration) {}
 
-void HeadlessRunner::Frame() {
-    for (auto& hook : beforeFrame_) hook(frameDuration_);
-    scene_.Input().SetTouch(touch_);
-    scene_.RunFrame(frameDuration_);
-    // A phase lasts one frame: a touch that began is then held, one that ended is gone.
-    if (touch_) {
-        switch (touch_->phase) {
-            case TouchPhase::Began:
-            case TouchPhase::Moved: touch_->phase = TouchPhase::Stationary; break;
-            case TouchPhase::Ended:
-            case TouchPhase::Canceled: touch_.reset(); break;
-            case TouchPhase::Stationary: break;
-        }
-    }
-    scene_.Input().SetTouch(std::nullopt);
-}
+void HeadlessRunner::Frame() { loop_.Frame(frameDuration_); }
 
 void HeadlessRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -30,8 +14,8 @@ void HeadlessRunner::Frames(int count) {
 
 int HeadlessRunner::RunSeconds(double seconds) {
     int frames = 0;
-    double target = scene_.Clock().time + seconds - 1e-9;
-    while (scene_.Clock().time < target) {
+    double target = GetScene().Clock().time + seconds - 1e-9;
+    while (GetScene().Clock().time < target) {
         Frame();
         ++frames;
     }
@@ -46,28 +30,48 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& predicate, int maxFra
     return predicate();
 }
 
-void HeadlessRunner::BeginTouch(Vec2 position) { touch_ = Touch{position, TouchPhase::Began}; }
+void HeadlessRunner::BeginTouch(Vec2 position) {
+    touchAt_ = position;
+    loop_.QueueTouch(TouchPhase::Began, position);
+}
 
 void HeadlessRunner::MoveTouch(Vec2 position) {
-    if (!touch_) return;
-    touch_->position = position;
-    touch_->phase = TouchPhase::Moved;
+    if (!touchAt_) return;
+    touchAt_ = position;
+    loop_.QueueTouch(TouchPhase::Moved, position);
 }
 
 void HeadlessRunner::EndTouch() {
-    if (touch_) touch_->phase = TouchPhase::Ended;
+    if (!touchAt_) return;
+    loop_.QueueTouch(TouchPhase::Ended, *touchAt_);
+    touchAt_.reset();
 }
 
 void HeadlessRunner::CancelTouch() {
-    if (touch_) touch_->phase = TouchPhase::Canceled;
+    if (!touchAt_) return;
+    loop_.QueueTouch(TouchPhase::Canceled, *touchAt_);
+    touchAt_.reset();
 }
 
 bool HeadlessRunner::Tap(std::string_view path) {
-    SceneObject* object = scene_.Find(path);
-    if (!object) return false;
-    if (auto* button = object->GetComponent<Button>()) return button->Press();
-    if (auto* toggle = object->GetComponent<Toggle>()) return toggle->Press();
-    return false;
+    SceneObject* object = GetScene().Find(path);
+    if (!object) {
+        tapProblem_ = "no object at " + std::string(path);
+        return false;
+    }
+    const std::string name = object->Path();
+    Ref<SceneObject> target(object);
+    TapAim aim = AimAt(GetScene(), loop_.Controls(), *object);
+    if (!aim.point) {
+        tapProblem_ = name + " " + aim.problem;
+        return false;
+    }
+    loop_.ForgetLastTap();
+    loop_.QueueTap(*aim.point);
+    while (loop_.TouchesPending()) Frame();
+    const bool acted = target && loop_.LastTapped() == target.Get();
+    tapProblem_ = acted ? std::string() : name + " did not take the tap";
+    return acted;
 }
 
 }  // namespace kovalt

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_event_pump.h"
 
-#include "platform/sdl/frame_loop.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/sdl/key_names.h"
 #include "platform/sdl/sdl_window.h"
 

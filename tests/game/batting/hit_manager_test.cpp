@@ -157,15 +157,16 @@ TEST_F(HitManagerTest, ATapOnTheEndCellDuringTheFlightOrWithinTwoSecondsIsAHit) 
         Bat({"Right", "4:12"});
         StepToNextPitch();
         EXPECT_EQ(ballCell.back(), "Cell6");
-        Step(tapAfter - 1);
+        // A tap's touch begins a frame before it lands, in the frame that follows.
+        Step(tapAfter - 2);
         ASSERT_TRUE(TapCell(12));
-        EXPECT_EQ(raised, (std::vector<Raised>{{"OnHit", Frame()}}));
+        const auto tapped = Frame() - 1;
+        EXPECT_EQ(raised, (std::vector<Raised>{{"OnHit", tapped}}));
         EXPECT_EQ(Marks(), (std::map<int, Mark>{{12, Mark::Correct}}));
         EXPECT_EQ(Shown(), std::vector<std::string>{"HitImage"});
         if (PackagesBuilt()) {
             EXPECT_EQ(Clip(), "MAJOR LEAGUE_Hit");
         }
-        const auto tapped = Frame();
         TapCell(13);  // only the first tap of a pitch counts
         Step(RESULT + WINDOW + 10);
         EXPECT_EQ(raised, (std::vector<Raised>{{"OnHit", tapped}, {"OnPitchQueueEmptied", tapped + RESULT}}));

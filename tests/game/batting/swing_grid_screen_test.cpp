@@ -17,9 +17,10 @@
 #include "platform/assets/data_directory.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/automation/headless_session.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/render/software_surface.h"
 #include "platform/scene/layout.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/rendered_output.h"
 #include "platform/settings/memory_settings_store.h"
 
 namespace kovalt {
@@ -38,7 +39,8 @@ protected:
         surface = SoftwareSurface::Create(1080, 1920, error);
         ASSERT_TRUE(surface) << error;
         renderer = std::make_unique<SceneRenderer>(surface->Renderer(), FindFontFiles());
-        loop = std::make_unique<FrameLoop>(scene, *surface, *renderer, FrameLoop::Drawing::OnDemand);
+        loop = std::make_unique<FrameLoop>(
+            scene, std::make_unique<RenderedOutput>(*surface, *renderer, RenderedOutput::Drawing::OnDemand));
         platform.settings = &settings;
         shell = BuildShellScene(scene, platform);
         grid = BuildSwingGridScene(*shell.canvas);

@@ -45,7 +45,13 @@ protected:
     }
     ~LearnViewTest() override { PlayerProfile::ResetForTests(); }
 
+    // A player who has been here before: the first visit's instructions, which
+    // cover the screen, stay away.
     void Open(BallType type = BallType::Baseball) {
+        settings.SetString(LearnView::INSTRUCTIONS_KEY, "true");
+        OpenFirstVisit(type);
+    }
+    void OpenFirstVisit(BallType type = BallType::Baseball) {
         if (!PlayerProfile::Instance()) PlayerProfile::SetInstance(PlayerProfile::Create());
         PlayerProfile::Instance()->ActiveGameType = type;
         shell.controller->LaunchMode(ModeId::Learn);
@@ -204,7 +210,7 @@ TEST_F(LearnViewTest, OneTouchMovesTheSelectionAtMostOnePitch) {
 }
 
 TEST_F(LearnViewTest, TheInstructionsShowOnTheFirstVisitOnlyAndTheBannerFollowsTheBallType) {
-    Open();
+    OpenFirstVisit();
     EXPECT_TRUE(learn.instructionModal->ActiveInHierarchy());
     EXPECT_TRUE(learn.modalCloseButton->Owner().ActiveInHierarchy());
     EXPECT_EQ(view->instructionImage->GetSprite(), view->baseballInstructionSprite.lock());

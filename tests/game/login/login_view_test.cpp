@@ -44,6 +44,13 @@ TEST_F(LoginViewTest, NamesOfFourToTwentyCharactersAreAccepted) {
                  {std::string(20, 'n'), true},
                  {std::string(21, 'n'), false},
                  {"  a ", true},
+                 // What the web service refuses, the game refuses first.
+                 {"Ace,Jr", false},
+                 {"Ace:Jr", false},
+                 {"Ace\tJr", false},
+                 {"Ace\x7fJr", false},
+                 {"Ace\xc2\x85Jr", false},  // NEL, a C1 control character
+                 {"Ace\xc2\xa0Jr", true},   // a no-break space is a character like any other
                  // Characters, not bytes: three two-byte letters are too short, twenty are fine.
                  {"\xc3\x84\xc3\x96\xc3\x9c", false},
                  {[] {
@@ -158,17 +165,33 @@ TEST_F(LoginViewTest, ARefusedSignInOnANewDeviceSaysSo) {
     EXPECT_FALSE(settings.HasKey("banana"));
 }
 
-TEST_F(LoginViewTest, StoredCredentialsRefusedOfferTheForm) {
+// Any answer to the automatic sign-in that does not sign in offers the form.
+struct UnsignedReply {
+    const char* name;
+    int status;
+    const char* body;
+};
+
+class StoredCredentialsTest : public LoginViewTest, public ::testing::WithParamInterface<UnsignedReply> {};
+
+TEST_P(StoredCredentialsTest, ThatDoNotSignInOfferTheForm) {
     settings.SetInt("playerId", 42);
     settings.SetString("banana", "stored-key");
     StartUp();
     EXPECT_FALSE(Shown(ACCOUNT));
     EXPECT_EQ(Field("/UserAuthentication/TryBananaLogin", "banana"), "stored-key");
 
-    Reply("/UserAuthentication/TryBananaLogin", 401, "refused");
+    Reply("/UserAuthentication/TryBananaLogin", GetParam().status, GetParam().body);
     EXPECT_TRUE(Shown(CREATE));
     EXPECT_FALSE(Shown("Canvas/LoginView/UpdateRequired"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, StoredCredentialsTest,
+                         ::testing::Values(UnsignedReply{"Refused", 401, "refused"},
+                                           UnsignedReply{"ServerErrorWithAPage", 500,
+                                                         "<html>Internal Server Error</html>"},
+                                           UnsignedReply{"OkButNotAProfile", 200, "<html>down for maintenance</html>"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginViewTest, OutdatedClientShowsOnlyTheUpdatePanelWithTheStorePage) {
     settings.SetInt("playerId", 42);

@@ -161,5 +161,59 @@ TEST_F(SettingsModeTest, LogoutErasesTheDeviceAndTheNextSignUpBringsThePromptsBa
     EXPECT_FALSE(Shown("Canvas/Prompts/AgePopup"));
 }
 
+// A shared phone: one player signs up, plays and logs out; the next one finds
+// every screen as a new player does.
+TEST_F(SettingsModeTest, AfterALogoutNothingOfThePlayerIsLeftOnAnyScreen) {
+    StartUp();
+    runner.Frame();
+    // The first player tries the sign-in form before signing up.
+    ASSERT_TRUE(Tap(std::string(CREATE) + "/HaveAccount"));
+    Type(std::string(SIGN_IN) + "/AccountNumber", "41");
+    Type(std::string(SIGN_IN) + "/Key", "old-key");
+    ASSERT_TRUE(Tap(std::string(SIGN_IN) + "/Back"));
+    Type(std::string(CREATE) + "/Name", "DoubleTap");
+    ASSERT_TRUE(Tap(std::string(CREATE) + "/Next"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseBaller/Frame2/Baller2"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseBaller/Next"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseGame/Softball"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseGame/Finish"));
+    Reply("/UserProfile/CreateAccount", 200, "43:first-key");
+    Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(43, "DoubleTap", BallType::Softball, 0));
+    Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::LittleLeague));
+    ASSERT_TRUE(Shown("Canvas/Prompts/EmailPopup"));
+
+    controller->LaunchMode(ModeId::Settings);
+    ASSERT_TRUE(Tap(Path("Logout")));
+
+    // No prompt of the first player over the login screen, empty forms.
+    EXPECT_TRUE(Shown(CREATE));
+    for (const char* prompt : {"EmailPopup", "AgePopup", "IdCard"})
+        EXPECT_FALSE(Shown(std::string(PROMPTS) + "/" + prompt)) << prompt;
+    EXPECT_EQ(controller->activeMode, ModeId::Unassigned);
+    EXPECT_EQ(controller->activeTabId, TabId::Unassigned);
+    EXPECT_EQ(Get<InputField>(std::string(CREATE) + "/Name").Text(), "");
+    ASSERT_TRUE(Tap(std::string(CREATE) + "/HaveAccount"));
+    EXPECT_EQ(Get<InputField>(std::string(SIGN_IN) + "/AccountNumber").Text(), "");
+    EXPECT_EQ(Get<InputField>(std::string(SIGN_IN) + "/Key").Text(), "");
+    ASSERT_TRUE(Tap(std::string(SIGN_IN) + "/Login"));
+    EXPECT_EQ(CountPosted("/UserAuthentication/TryBananaLogin"), 1u) << "nothing to sign in with";
+    EXPECT_EQ(controller->activeViewId, ViewId::Login);
+    ASSERT_TRUE(Tap(std::string(SIGN_IN) + "/Back"));
+
+    // The second player's own name, baller and game, nothing of the first's.
+    Type(std::string(CREATE) + "/Name", "SecondAcct");
+    EXPECT_EQ(Get<InputField>(std::string(CREATE) + "/Name").Text(), "SecondAcct");
+    ASSERT_TRUE(Tap(std::string(CREATE) + "/Next"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseBaller/Next"));
+    EXPECT_TRUE(Shown("Canvas/LoginView/ChooseBaller/Error")) << "no baller chosen yet";
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseBaller/Frame1/Baller1"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseBaller/Next"));
+    ASSERT_TRUE(Tap("Canvas/LoginView/ChooseGame/Finish"));
+    EXPECT_EQ(Field("/UserProfile/CreateAccount", "user"), "SecondAcct");
+    EXPECT_EQ(Field("/UserProfile/CreateAccount", "gameType"), "0");
+    EXPECT_EQ(Field("/UserProfile/CreateAccount", "ballerId"),
+              Get<Image>("Canvas/LoginView/ChooseBaller/Frame1/Baller1").SpriteName());
+}
+
 }  // namespace
 }  // namespace kovalt

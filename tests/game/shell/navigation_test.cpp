@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/shell/tab_button.h"
+#include "platform/render/draw_list.h"
 #include "tests/game/shell/sign_in_fixture.h"
 
 namespace kovalt {
@@ -12,6 +13,25 @@ using namespace kovalt::testing;
 
 class NavigationTest : public SignInTest {
 protected:
+    static constexpr const char* EMAIL = "Canvas/Prompts/EmailPopup";
+    static constexpr const char* AGE = "Canvas/Prompts/AgePopup";
+    void ForgetAnsweredPrompts() {
+        for (const char* key : {"agesubmitted", "emailsubmitted", "idshown"}) settings.DeleteKey(key);
+    }
+    // Where an object shows on the canvas: the centre of its rectangle.
+    Vec2 CentreOf(std::string_view path) {
+        const DrawList list = BuildDrawList(scene);
+        const DrawItem* item = list.Find(Object(path));
+        if (!item) throw std::runtime_error("not drawn: " + std::string(path));
+        return {item->rect.x + item->rect.w / 2, item->rect.y + item->rect.h / 2};
+    }
+    // A finger's touch at a canvas point, begun and ended, then one more frame.
+    void TouchAt(Vec2 point) {
+        runner.BeginTouch(point);
+        runner.Frame();
+        runner.EndTouch();
+        runner.Frames(2);
+    }
     std::string Button(const std::string& name) const { return std::string(HOME_BUTTONS) + "/" + name; }
     ViewButton& Battle() { return *built.navigation.modeButtons.at(ModeId::Battle); }
     bool BattleLocked() { return Battle().ModeLockImage->ActiveSelf() && !Battle().OpenModeButton->Interactable(); }
@@ -25,7 +45,7 @@ protected:
 };
 
 TEST_F(NavigationTest, ReturningPlayerLandsOnHomeWithTheHudAndTheStartUpPrompts) {
-    SignInReturningPlayer(BallType::Baseball, BattingLevel::College, 1250);
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::College, 1250, [this] { ForgetAnsweredPrompts(); });
     EXPECT_EQ(controller->activeViewId, ViewId::Navigation);
     EXPECT_EQ(controller->activeTabId, TabId::Home);
     EXPECT_FALSE(Shown(LOGIN));
@@ -40,6 +60,39 @@ TEST_F(NavigationTest, ReturningPlayerLandsOnHomeWithTheHudAndTheStartUpPrompts)
     EXPECT_EQ(settings.GetInt("idshown"), 1);
     EXPECT_EQ(CountPosted("/SeasonPass/UpdateProgress"), 1u);
     EXPECT_EQ(CountPosted("/UserProfile/GetFriendDisplays"), 1u);
+}
+
+TEST_F(NavigationTest, TheEmailPromptCoversHomeSoATouchOnSettingsUnderItOpensNothing) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::College, 1250,
+                          [this] { settings.DeleteKey("emailsubmitted"); });
+    ASSERT_TRUE(Shown(EMAIL));
+    const Vec2 onSettings = CentreOf(Button("Settings"));
+    TouchAt(onSettings);
+    EXPECT_FALSE(Shown(SETTINGS));
+    EXPECT_EQ(controller->activeMode, ModeId::Unassigned);
+    EXPECT_FALSE(Tap(Button("Settings")));
+    EXPECT_NE(runner.TapProblem().find("is covered by Canvas/Prompts/EmailPopup"), std::string::npos)
+        << runner.TapProblem();
+
+    // Answered, the prompt goes, and the same touch opens Settings.
+    Get<InputField>(std::string(EMAIL) + "/Card/Email").SetText("fan@kovalt.example");
+    ASSERT_TRUE(Tap(std::string(EMAIL) + "/Card/Submit"));
+    Reply("/UserProfile/SubmitEmail", 200);
+    ASSERT_FALSE(Shown(EMAIL));
+    TouchAt(onSettings);
+    EXPECT_TRUE(Shown(SETTINGS));
+}
+
+TEST_F(NavigationTest, StartUpPromptsBelongToTheNavigationViewAndCloseWithIt) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::College, 1250, [this] { ForgetAnsweredPrompts(); });
+    ASSERT_TRUE(Shown(EMAIL));
+    ASSERT_TRUE(Shown(AGE));
+    controller->LaunchMode(ModeId::Settings);
+    EXPECT_FALSE(Shown(EMAIL));
+    EXPECT_FALSE(Shown(AGE));
+    EXPECT_FALSE(Shown("Canvas/Prompts/IdCard"));
+    EXPECT_TRUE(Tap(std::string(SETTINGS) + "/Back"));
+    EXPECT_TRUE(Shown(HOME));
 }
 
 TEST_F(NavigationTest, LaterProfileUpdatesReachTheHud) {

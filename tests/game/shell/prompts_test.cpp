@@ -17,6 +17,12 @@ protected:
         StartUp();
     }
     EmailPopup& Email() { return *built.prompts.emailPopup; }
+    // The e-mail prompt lies under the age prompt; a player who answered the age sees it alone.
+    void ShowEmailPromptAlone() {
+        settings.SetInt("agesubmitted", 1);
+        built.prompts.modalView->DisplayPopups();
+        ASSERT_FALSE(Shown(AGE));
+    }
     bool Check(const std::string& address) {
         Email().email->SetText(address);
         return Email().IsValidEmail();
@@ -98,11 +104,11 @@ TEST_F(PromptsTest, AddressCheckFollowsThePattern) {
 }
 
 TEST_F(PromptsTest, NonAsciiDomainIsSentAndShownInItsAsciiForm) {
-    built.prompts.modalView->DisplayPopups();
+    ShowEmailPromptAlone();
     Email().email->SetText(
         "fan@b\xc3\xbc"
         "cher.example");
-    Tap(std::string(EMAIL) + "/Card/Submit");
+    EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Submit"));
     EXPECT_EQ(Email().email->Text(), "fan@xn--bcher-kva.example");
     EXPECT_EQ(Field("/UserProfile/SubmitEmail", "email"), "fan");
     EXPECT_EQ(Field("/UserProfile/SubmitEmail", "domain"), "xn--bcher-kva.example");
@@ -112,28 +118,37 @@ TEST_F(PromptsTest, NonAsciiDomainIsSentAndShownInItsAsciiForm) {
 }
 
 TEST_F(PromptsTest, InvalidAddressIsNotSentAndTheMessageSaysWhyUntilItIsMended) {
-    built.prompts.modalView->DisplayPopups();
+    ShowEmailPromptAlone();
     const std::string message = std::string(EMAIL) + "/Card/WrongAddress";
     EXPECT_FALSE(Shown(message));
     Email().email->SetText("two..dots@kovalt.example");
-    Tap(std::string(EMAIL) + "/Card/Submit");
+    EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Submit"));
     EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 0u);
     EXPECT_TRUE(Shown(EMAIL));
     EXPECT_TRUE(Shown(message));
     Email().email->SetText("fan@kovalt.example");
-    Tap(std::string(EMAIL) + "/Card/Submit");
+    EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Submit"));
     EXPECT_FALSE(Shown(message));
     EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 1u);
 }
 
 TEST_F(PromptsTest, TheEmailPromptMayBeSkippedWithoutSendingOrStoringAnything) {
-    built.prompts.modalView->DisplayPopups();
+    ShowEmailPromptAlone();
     EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Close"));
     EXPECT_FALSE(Shown(EMAIL));
     EXPECT_EQ(CountPosted("/UserProfile/SubmitEmail"), 0u);
     EXPECT_EQ(settings.GetInt("emailsubmitted", -1), 0);
     built.prompts.modalView->DisplayPopups();
     EXPECT_TRUE(Shown(EMAIL));  // asked again another time
+}
+
+TEST_F(PromptsTest, AQuotedLocalPartWithAnAtIsSentWholeAndTheDomainAfterTheLastAt) {
+    ShowEmailPromptAlone();
+    Email().email->SetText("\"a@b\"@kovalt.example");
+    EXPECT_TRUE(Tap(std::string(EMAIL) + "/Card/Submit"));
+    EXPECT_EQ(Field("/UserProfile/SubmitEmail", "email"), "\"a@b\"");
+    EXPECT_EQ(Field("/UserProfile/SubmitEmail", "domain"), "kovalt.example");
+    EXPECT_EQ(Email().email->Text(), "\"a@b\"@kovalt.example");
 }
 
 TEST_F(PromptsTest, HostileAddressIsRefusedWhenTheCheckRunsOutOfTime) {

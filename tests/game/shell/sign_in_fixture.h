@@ -192,11 +192,14 @@ protected:
         return false;
     }
 
-    // A device that holds credentials, signed in through the real screens up to the home tab.
+    // A device that holds credentials, signed in through the real screens up to
+    // the home tab. Its player answered the start-up prompts and saw the card on
+    // an earlier day; a test that wants them up erases those keys before the first frame.
     void SignInReturningPlayer(BallType game = BallType::Baseball, BattingLevel highest = BattingLevel::Minors,
                                std::int32_t seeds = 1250, const std::function<void()>& beforeFirstFrame = {}) {
         settings.SetInt("playerId", 42);
         settings.SetString("banana", "stored-key");
+        for (const char* answered : {"agesubmitted", "emailsubmitted", "idshown"}) settings.SetInt(answered, 1);
         StartUp(beforeFirstFrame);
         Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, "Slugger", game, seeds));
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(highest));

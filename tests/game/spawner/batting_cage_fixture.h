@@ -57,6 +57,12 @@ protected:
         shell = BuildShellScene(scene, platform);
         cage = BuildBattingCageScene(shell);
         view = cage.view;
+        // Every frame, taps' frames included, writes down a new ball.
+        runner.AddAfterFrame([this](float) {
+            SceneObject* ball = view->animator.Get();
+            if (ball && ball != lastBall.Get()) thrown.push_back({scene.Clock().frameCount, view->thrownPitch});
+            lastBall = ball;
+        });
         runner.Frame();  // start-up: the controller registers the windows
     }
     ~BattingCageFixture() override {
@@ -73,8 +79,14 @@ protected:
         CareerProfile::SetInstance(career);
     }
 
-    // Opens the cage as the home tab's button does, and runs its first frame.
+    // Opens the cage as the home tab's button does, and runs its first frame,
+    // for a player who has been here before (the first visit's instructions,
+    // which cover the setup, stay away).
     void Open(BallType type = BallType::Baseball, BattingLevel highest = BattingLevel::LittleLeague) {
+        settings.SetString(BattingCageView::INSTRUCTIONS_KEY, "true");
+        OpenFirstVisit(type, highest);
+    }
+    void OpenFirstVisit(BallType type = BallType::Baseball, BattingLevel highest = BattingLevel::LittleLeague) {
         SignIn(type, highest);
         shell.controller->LaunchMode(ModeId::BattingCage);
         Step(1);
@@ -101,21 +113,20 @@ protected:
         ASSERT_TRUE(list->Choose(PitchDropdown::MAX_COUNT - count)) << "count list not usable";
     }
 
+    // A tap is a finger's: its touch begins in one frame and ends, pressing the
+    // control, as the next begins; both frames have run when it returns.
+    static constexpr int TAP_LEAD = 1;
     bool Tap(SceneObject& object) { return runner.Tap(object.Path()); }
+    // The frame a tap that just returned pressed in, counted as the frame before
+    // it (a press then acts on the frame that follows, as an earlier tap did).
+    std::uint64_t PressFrame() const { return Frame() - TAP_LEAD; }
     bool Tap(Component& component) { return Tap(component.Owner()); }
     bool TapAnswer(PitchKey pitch) { return Tap(*cage.play.answerButtons.at(pitch)); }
 
     void Start() { ASSERT_TRUE(Tap(*cage.startButton)); }
 
     // Frames, writing down each new ball.
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            runner.Frame();
-            SceneObject* ball = view->animator.Get();
-            if (ball && ball != lastBall.Get()) thrown.push_back({scene.Clock().frameCount, view->thrownPitch});
-            lastBall = ball;
-        }
-    }
+    void Step(int frames) { runner.Frames(frames); }
     // Steps until the next pitch is thrown (or the budget is spent); returns its frame.
     std::uint64_t StepToNextPitch(int budget = 2000) {
         std::size_t before = thrown.size();

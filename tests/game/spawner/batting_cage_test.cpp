@@ -28,8 +28,8 @@ protected:
             auto it = counts.find(pitch);
             SetCount(pitch, it == counts.end() ? 0 : it->second);
         }
-        startFrame = Frame();
         Start();
+        startFrame = PressFrame();
     }
 
     std::string SoundPlayed() const { return shell.controller->AudioSource.ClipName(); }
@@ -53,8 +53,8 @@ TEST_F(BattingCageTest, ARightAnswerDuringTheFlightIsAHitAndNoStrikeFollows) {
         EXPECT_EQ(SoundPlayed(), "LITTLE LEAGUE_Hit");
     }
 
-    // The marks stay for the cage's one-second pause.
-    Step(COOLDOWN - 1);
+    // The marks stay for the cage's one-second pause (the tap's last frame was its first).
+    Step(COOLDOWN - 2);
     EXPECT_EQ(MarkOf(PitchKey::BB2Seam), Mark::Correct);
     Step(1);
     EXPECT_EQ(Marks(), Marked({}));
@@ -91,7 +91,7 @@ TEST_F(BattingCageTest, NoAnswerIsAStrikeOneAndAHalfSecondsAfterTheFlightWithOnl
 TEST_F(BattingCageTest, TheAnswerWindowRunsFromTheThrowToOneAndAHalfSecondsAfterTheFlight) {
     StartWith({{PitchKey::BB2Seam, 2}});
     const auto t0 = StepToNextPitch();
-    Step(36 + STRIKE - 1);  // the last frame of the window
+    Step(36 + STRIKE - 1 - TAP_LEAD);  // the tap lands in the last frame of the window
     ASSERT_TRUE(TapAnswer(PitchKey::BB2Seam));
     EXPECT_EQ(view->scoreCard.at(PitchKey::BB2Seam), 1) << "a right answer after the flight is still a hit";
 
@@ -303,12 +303,17 @@ TEST_F(BattingCageTest, WithEveryCountAtZeroTheStartControlIsUnusable) {
     EXPECT_TRUE(cage.startButton->IsUsable());
 }
 
-TEST_F(BattingCageTest, TheInstructionsShowOnTheFirstVisitOnly) {
-    Open();
+TEST_F(BattingCageTest, TheInstructionsShowOnTheFirstVisitOnlyAndCoverTheSetupUntilDismissed) {
+    OpenFirstVisit();
     EXPECT_TRUE(cage.instructionsModal->ActiveSelf());
     EXPECT_TRUE(cage.clearModalButton->IsUsable());
     EXPECT_EQ(settings.GetString("battingcageinit"), "true");
+    EXPECT_FALSE(Tap(*cage.startButton));
+    EXPECT_NE(runner.TapProblem().find("is covered by Canvas/ModeView/BattingCage/"), std::string::npos)
+        << runner.TapProblem();
+    EXPECT_TRUE(cage.setupPanel->ActiveSelf());
     ASSERT_TRUE(Tap(*cage.clearModalButton));
+    EXPECT_TRUE(Tap(*cage.startButton));
     EXPECT_FALSE(cage.instructionsModal->ActiveSelf());
     EXPECT_FALSE(cage.clearModalButton->Owner().ActiveSelf());
 
@@ -360,8 +365,8 @@ TEST_F(BattingCageTest, PractisingAgainKeepsTheLevelAndStartsAFreshRun) {
     ASSERT_TRUE(Tap(*cage.practiceAgainButton));
     EXPECT_TRUE(cage.setupPanel->ActiveSelf());
     EXPECT_EQ(cage.levelList->ShownText(), "HIGHSCHOOL");
-    startFrame = Frame();
     Start();
+    startFrame = PressFrame();
     EXPECT_EQ(TrackerValue(), 0.0f);
     EXPECT_EQ(view->scoreCard.at(PitchKey::BBCurveball), 0);
     EXPECT_EQ(StepToNextPitch(), startFrame + COUNTDOWN) << "the old run's pause does not shorten the countdown";

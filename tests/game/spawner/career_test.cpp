@@ -160,9 +160,10 @@ TEST_F(CareerTest, TheFifthHitAtTheTopLevelFlashesForASecondLikeAnyOther) {
     Start();
     for (int i = 0; i < 4; ++i) Hit();
     Hit();
-    const auto hitFrame = scene.Clock().frameCount;
+    // The hit's tap landed as its last frame began.
+    const auto hitFrame = scene.Clock().frameCount - 1;
     auto* mark = career.resultModal->correctImage.Get();
-    Step(FLASH - 1);
+    Step(FLASH - 2);
     EXPECT_TRUE(Shown(*mark)) << "the flash was cut short";
     Step(1);
     EXPECT_FALSE(Shown(*mark));

@@ -17,7 +17,8 @@ protected:
     Button& Activate() const { return *career.powers->activatePowerButton; }
     // Picks the power in the open panel and activates it; waits for the reload's setup.
     void Use(Power power) {
-        OpenPowers();
+        // The open panel covers its own button: a finger opens it only once.
+        if (!Shown(*career.powers)) OpenPowers();
         ASSERT_TRUE(Tap(*career.powerButtons.at(power)));
         ASSERT_TRUE(Tap(Activate())) << "activate is not usable";
         ASSERT_TRUE(StepUntil([&] { return !Shown(*career.powers) && Shown(*career.setupPanel); }));

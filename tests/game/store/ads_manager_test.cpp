@@ -32,8 +32,7 @@ protected:
 
 TEST_F(AdsManagerTest, DoubleSeedsAreGrantedOnceForAnAdWatchedToItsEnd) {
     StrikeOutAtCollege();
-    ASSERT_TRUE(Tap(DoubleSeeds()));
-    Step();
+    ASSERT_TRUE(Tap(DoubleSeeds()));  // the tap's last frame shows the ad
     ASSERT_TRUE(Shown(Card())) << "the ad did not show";
     EXPECT_EQ(ads.service->countdownText->text, "5");
     Step(AD - 2);

@@ -7,6 +7,7 @@
 #include "app/scene/store_scene.h"
 #include "game/core/ballers.h"
 #include "platform/assets/data_directory.h"
+#include "platform/scene/layout.h"
 #include "tests/game/shell/sign_in_fixture.h"
 
 // The signed-in shell with the store and locker room on the headless backend,
@@ -18,6 +19,7 @@ protected:
     static constexpr const char* TABS = "Canvas/NavigationView/Tabs";
     static constexpr const char* HUB = "Canvas/NavigationView/NavigationHub";
     static constexpr const char* GRID = "Canvas/NavigationView/Tabs/Store/Scroll/Content";
+    static constexpr const char* SCROLL = "Canvas/NavigationView/Tabs/Store/Scroll";
     static constexpr const char* WINDOW = "Canvas/NavigationView/Tabs/Store/PurchaseConfirmation";
     static constexpr const char* PANEL = "Canvas/NavigationView/Tabs/Store/CloseModalPanel";
     static constexpr const char* LOCKER = "Canvas/NavigationView/Tabs/LockerRoom";
@@ -38,6 +40,8 @@ protected:
         shape(profile);
         settings.SetInt("playerId", 42);
         settings.SetString("banana", "stored-key");
+        // Start-up prompts answered on an earlier day, so none covers the tabs.
+        for (const char* answered : {"agesubmitted", "emailsubmitted", "idshown"}) settings.SetInt(answered, 1);
         StartUp([this] { store = BuildStoreScene(shell, services); });
         Reply("/UserAuthentication/TryBananaLogin", 200, profile.ToJson());
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::Minors));
@@ -48,7 +52,38 @@ protected:
     }
 
     void OpenTab(const std::string& name) { ASSERT_TRUE(Tap(std::string(HUB) + "/" + name + "Button")); }
-    bool TapItem(const std::string& productId) { return Tap(std::string(GRID) + "/" + productId); }
+    // Taps a product card as a finger would: drags the grid up until the card
+    // is in sight, then taps it.
+    bool TapItem(const std::string& productId) {
+        const std::string card = std::string(GRID) + "/" + productId;
+        for (int drag = 0; drag < 12; ++drag) {
+            if (Tap(card)) return true;
+            if (runner.TapProblem().find("out of sight") == std::string::npos) break;
+            const ScreenRect scroll = ComputeScreenRect(Object(SCROLL), {1080, 1920});
+            const Vec2 from{scroll.x + scroll.w / 2, scroll.y + scroll.h * 0.75f};
+            runner.BeginTouch(from);
+            runner.Frame();
+            for (int step = 1; step <= 4; ++step) {
+                runner.MoveTouch({from.x, from.y - step * 100.0f});
+                runner.Frame();
+            }
+            runner.EndTouch();
+            runner.Frames(2);
+        }
+        ADD_FAILURE() << runner.TapProblem();
+        return false;
+    }
+    // A finger on the dim in the margin beside the window: the panel's own
+    // centre lies under the window, so it cannot be aimed at.
+    bool TapBesideWindow() {
+        if (!Shown(PANEL)) return false;
+        const ScreenRect dim = ComputeScreenRect(Object(PANEL), {1080, 1920});
+        runner.BeginTouch({dim.x + 20, dim.y + dim.h / 2});
+        runner.Frame();
+        runner.EndTouch();
+        runner.Frames(2);
+        return !Shown(PANEL);
+    }
     Button& BuyButton() { return *store.confirmation->SeedsButton.Get(); }
     bool TapBuy() { return Tap(std::string(WINDOW) + "/SeedsButton"); }
 

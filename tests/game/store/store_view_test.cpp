@@ -46,7 +46,7 @@ TEST_F(StoreViewTest, TheBuyButtonIsLiveOnlyWhenTheSeedsSufficeAndTheBallerIsNot
         // An inert button takes no tap: nothing is asked.
         TapBuy();
         EXPECT_EQ(Purchases() - asked, c.live ? 1u : 0u);
-        ASSERT_TRUE(Tap(PANEL));
+        ASSERT_TRUE(TapBesideWindow());
         EXPECT_FALSE(Shown(WINDOW));
         EXPECT_FALSE(Shown(PANEL));
     }
@@ -90,7 +90,7 @@ TEST_F(StoreViewTest, TheServiceDecidesAndOnlyAChargedPurchaseReloadsTheProfile)
         EXPECT_FALSE(BuyButton().Interactable());
         if (c.bought)
             Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, "Slugger", BallType::Baseball, 1000));
-        ASSERT_TRUE(Tap(PANEL));
+        ASSERT_TRUE(TapBesideWindow());
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(StoreViewTest, AChargedBallerShowsItsSeedsAndItsOwnedMarkAtOnce) {
     EXPECT_EQ(HudSeeds(), "50");
     EXPECT_TRUE(Shown(std::string(GRID) + "/Battler_Male/Owned"));
     // Bought and owned: opened again, the baller cannot be bought twice.
-    ASSERT_TRUE(Tap(PANEL));
+    ASSERT_TRUE(TapBesideWindow());
     ASSERT_TRUE(TapItem("Battler_Male"));
     EXPECT_FALSE(BuyButton().Interactable());
 }
@@ -120,7 +120,7 @@ TEST_F(StoreViewTest, ClosingBeforeTheReplyStillReloadsTheChargedProfileButShows
     OpenTab("Store");
     ASSERT_TRUE(TapItem("Professional_Male"));
     ASSERT_TRUE(TapBuy());
-    ASSERT_TRUE(Tap(PANEL));
+    ASSERT_TRUE(TapBesideWindow());
     // The next item opened meanwhile must not take the late reply for its own.
     ASSERT_TRUE(TapItem("Agent"));
     Reply("/UserProfile/TryBallerPurchase", 200, "true");

@@ -235,7 +235,11 @@ TEST_F(DBHelperTest, FieldsThatDependOnArgumentsOrStoredValues) {
         {"seeds earnt missing", [this] { settings.DeleteKey("seedsearnt"); },
          [] { return DBHelper::AwardDoubleSeeds({}); }, "seeds", "0"},
         {"no friends", [this] { player->Friends.clear(); }, [] { return DBHelper::UpdateFriends(); }, "friendIds", ""},
-        {"e-mail with two @", [] {}, [] { return DBHelper::SubmitEmail("a@b.org@extra", {}); }, "domain", "b.org"},
+        // The domain follows the last "@"; a quoted local part may hold one.
+        {"e-mail with two @", [] {}, [] { return DBHelper::SubmitEmail("\"a@b\"@kovalt.example", {}); }, "domain",
+         "kovalt.example"},
+        {"local part with an @", [] {}, [] { return DBHelper::SubmitEmail("\"a@b\"@kovalt.example", {}); }, "email",
+         "\"a@b\""},
         {"baseball player", [this] { player->ActiveGameType = BallType::Baseball; },
          [] { return DBHelper::TryActivateSuperPower(Power::Balk, {}, {}); }, "league", "0"},
     };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,7 +65,9 @@ TEST_F(DBHelperReplyTest, CallbacksRunByStatus) {
         {"login 400", login, Status(400, "anything"), {"outdated"}},
         {"login 401", login, Status(401, "refused"), {"failed"}},
         {"login no reply", login, NO_REPLY, {"failed"}},
-        {"login 500 with a body", login, Status(500, "oops"), {}},
+        // Whatever does not sign in offers the way to sign in again.
+        {"login 500 with a body", login, Status(500, "oops"), {"failed"}},
+        {"login 200 not a profile", login, Status(200, "<html>maintenance</html>"), {"failed"}},
         {"create account 500",
          [](DBHelperTest& t) { return DBHelper::TryCreateAccount("8", t.Mark("cb")); },
          Status(500),
@@ -419,7 +422,8 @@ TEST_F(DBHelperReplyTest, BattleStepsAreLogged) {
 }
 
 // A 200 whose body is not the record the request expects: nothing changes,
-// no success callback, and a warning that does not quote the body.
+// no success callback (a sign-in counts as failed), and a warning that does
+// not quote the body.
 TEST_F(DBHelperReplyTest, MalformedBodiesChangeNothing) {
     const std::string secretish = std::string("{\"banana\":\"") + LOGIN_KEY;
     struct Case {
@@ -463,7 +467,7 @@ TEST_F(DBHelperReplyTest, MalformedBodiesChangeNothing) {
         const auto seedsBefore = playerBefore->SeedCount;
         client.QueueReply(Status(200, c.body));
         Run(c.make(*this));
-        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "success"), 0);
         EXPECT_EQ(PlayerProfile::Instance(), playerBefore);
         EXPECT_EQ(PlayerProfile::Instance()->SeedCount, seedsBefore);
         EXPECT_EQ(CareerProfile::Instance(), careerBefore);

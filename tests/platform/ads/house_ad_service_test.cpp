@@ -89,7 +89,8 @@ TEST_F(HouseAdServiceTest, TheSkipControlEndsTheAdWithoutItsReward) {
     ASSERT_TRUE(runner.Tap(service->skipButton->Owner().Path()));
     EXPECT_FALSE(service->card->ActiveSelf());
     runner.Frames(400);
-    EXPECT_EQ(listener.reports, (std::vector<std::string>{"3 started SecondChance", "13 skipped SecondChance"}));
+    // The tap lands as its second frame begins.
+    EXPECT_EQ(listener.reports, (std::vector<std::string>{"3 started SecondChance", "14 skipped SecondChance"}));
 }
 
 TEST_F(HouseAdServiceTest, AShowThatCannotPlayFails) {

@@ -7,6 +7,7 @@
 #include "platform/scene/input_field.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
+#include "platform/scene/touch_blocker.h"
 #include "platform/settings/memory_settings_store.h"
 #include "tests/platform/automation/driver_fixture.h"
 
@@ -108,6 +109,31 @@ TEST_F(AutomationDriverTest, TapsThatCannotActAreRefusedWithAReason) {
     scene.Find("Screen/Play")->SetActive(false);
     EXPECT_EQ(One("tap Screen/Play")["ok"], false);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(AutomationDriverTest, ATapIsAFingersTouchOnTheControlsCentreAndACoveredControlIsNotTapped) {
+    auto tap = One("tap Screen/Play");
+    ASSERT_EQ(tap["ok"], true);
+    // Its touch began and ended at the centre of the button (540, 1360), a frame each.
+    EXPECT_FLOAT_EQ(tap["x"].get<float>(), 540);
+    EXPECT_FLOAT_EQ(tap["y"].get<float>(), 1360);
+    EXPECT_EQ(tap["frames"], 2);
+    EXPECT_EQ(scene.Clock().frameCount, 2u);
+
+    // A prompt's dim over the bottom (y 1080 down): the button under it cannot be tapped,
+    // and the answer names what covers it; the name field above it still can be.
+    auto& dim = Add("Dim", {0, -540}, {1080, 840});
+    dim.AddComponent<Image>().color = {0, 0, 0, 0.6f};
+    dim.AddComponent<TouchBlocker>();
+    auto covered = One("tap Screen/Play");
+    EXPECT_EQ(covered["ok"], false);
+    EXPECT_EQ(covered["error"], "tap: \"Screen/Play\" is covered by Dim");
+    EXPECT_EQ(One("choose Screen/Ball Softball")["ok"], true);  // above the dim
+    EXPECT_EQ(scene.Clock().frameCount, 2u) << "no touch was sent";
+    EXPECT_EQ(One("tap Screen/Name")["ok"], true);
+    // A finger on the dim presses nothing either; it only leaves the field.
+    Run("touch begin 540 1360\nframes 1\ntouch end 540 1360\nframes 2\n");
+    EXPECT_EQ(calls, (std::vector<std::string>{"play", "end "}));
 }
 
 TEST_F(AutomationDriverTest, TouchesAtAPointReachTheControlThereInTheNextFrames) {

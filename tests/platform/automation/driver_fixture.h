@@ -14,9 +14,10 @@
 
 #include "platform/automation/automation_driver.h"
 #include "platform/automation/headless_session.h"
+#include "platform/frame/frame_loop.h"
 #include "platform/render/software_surface.h"
 #include "platform/scene/scene.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/rendered_output.h"
 
 namespace kovalt::testing {
 
@@ -29,7 +30,8 @@ protected:
         surface = SoftwareSurface::Create(270, 480, error);
         ASSERT_TRUE(surface) << error;
         renderer = std::make_unique<SceneRenderer>(surface->Renderer(), FindFontFiles());
-        loop = std::make_unique<FrameLoop>(scene, *surface, *renderer, FrameLoop::Drawing::OnDemand);
+        loop = std::make_unique<FrameLoop>(
+            scene, std::make_unique<RenderedOutput>(*surface, *renderer, RenderedOutput::Drawing::OnDemand));
     }
 
     AutomationDriver& Driver(const SettingsStore* settings = nullptr) {

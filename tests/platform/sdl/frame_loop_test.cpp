@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame/frame_loop.h"
 #include "platform/render/software_surface.h"
 #include "platform/scene/button.h"
 #include "platform/scene/dropdown.h"
@@ -13,7 +14,7 @@
 #include "platform/scene/scroll_area.h"
 #include "platform/scene/slider.h"
 #include "platform/scene/toggle.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/rendered_output.h"
 
 namespace kovalt {
 namespace {
@@ -41,7 +42,8 @@ protected:
         surface = SoftwareSurface::Create(108, 192, error);
         ASSERT_TRUE(surface) << error;
         renderer = std::make_unique<SceneRenderer>(surface->Renderer(), std::nullopt);
-        loop = std::make_unique<FrameLoop>(scene, *surface, *renderer, FrameLoop::Drawing::OnDemand);
+        loop = std::make_unique<FrameLoop>(
+            scene, std::make_unique<RenderedOutput>(*surface, *renderer, RenderedOutput::Drawing::OnDemand));
 
         lower = &Add("Lower", {0, 0, 400, 200}).AddComponent<Button>();
         lower->onClick.AddListener([this] { calls.push_back("Lower"); });

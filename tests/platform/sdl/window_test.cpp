@@ -5,12 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/frame/frame_loop.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/scene/button.h"
 #include "platform/scene/image.h"
 #include "platform/scene/input_field.h"
 #include "platform/scene/scene.h"
-#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/rendered_output.h"
 #include "platform/sdl/sdl_event_pump.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -25,7 +26,8 @@ protected:
         window = SdlWindow::Open({"Kovalt test", 270, 480, false}, error);
         ASSERT_TRUE(window) << "no display: " << error;
         renderer = std::make_unique<SceneRenderer>(window->Renderer(), FindFontFiles());
-        loop = std::make_unique<FrameLoop>(scene, *window, *renderer, FrameLoop::Drawing::EveryFrame);
+        loop = std::make_unique<FrameLoop>(
+            scene, std::make_unique<RenderedOutput>(*window, *renderer, RenderedOutput::Drawing::EveryFrame));
         pump = std::make_unique<SdlEventPump>(*loop, *window);
 
         auto& back = scene.Root().AddChild("Back");

@@ -1,4 +1,4 @@
-#include "platform/sdl/pointer_router.h"
+#include "platform/frame/pointer_router.h"
 
 #include "platform/render/draw_list.h"
 #include "platform/scene/button.h"
@@ -35,7 +35,6 @@ void PointerRouter::Begin(Scene& scene, Vec2 point) {
     Reset();
     start_ = last_ = point;
     DrawList list = BuildDrawList(scene);
-    // An open list lies over everything: it takes the touch first.
     // An open list lies over everything and takes the touch, wherever it lands:
     // on a row it chooses, anywhere else it only closes the list.
     if (Dropdown* open = controls_.openDropdown.Get()) {
@@ -78,7 +77,10 @@ void PointerRouter::End(Scene& scene, Vec2 point) {
         if (Dropdown* open = controls_.openDropdown.Get()) {
             auto row = FindDropdownRowAt(list, *open, point);
             controls_.openDropdown = nullptr;
-            if (row && row == listRow_) open->Choose(*row);
+            if (row && row == listRow_) {
+                open->Choose(*row);
+                lastTapped_ = open->Owner();
+            }
         }
         Reset();
         return;
@@ -93,19 +95,10 @@ void PointerRouter::End(Scene& scene, Vec2 point) {
         tapped && kind == ControlKind::InputField && controls_.focusedField == tapped->GetComponent<InputField>();
     if (!dragging_ && !sameField) Unfocus();
     Reset();
-    if (tapped) Deliver(*tapped, kind);
-}
-
-bool PointerRouter::TapControl(SceneObject& object) {
-    std::optional<ControlKind> kind = UsableControlOf(object);
-    if (!kind || *kind == ControlKind::Slider) return false;
-    const bool sameField =
-        *kind == ControlKind::InputField && controls_.focusedField == object.GetComponent<InputField>();
-    if (!sameField) Unfocus();
-    if (controls_.openDropdown && controls_.openDropdown != object.GetComponent<Dropdown>())
-        controls_.openDropdown = nullptr;
-    Deliver(object, *kind);
-    return true;
+    if (tapped) {
+        lastTapped_ = *tapped;
+        Deliver(*tapped, kind);
+    }
 }
 
 void PointerRouter::Unfocus() {

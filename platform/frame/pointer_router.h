@@ -16,9 +16,10 @@ class ScrollArea;
 // Turns the first touch into what it means for the controls: a tap (began and
 // ended on the same topmost usable control, without dragging) presses a
 // button or toggle, opens a dropdown's list or focuses an input field; a drag
-// scrolls the scroll area under it or moves a slider. While a dropdown's list
-// is open it takes every touch: a tap on a row chooses it, one anywhere else
-// only closes the list. The control checks its own usability before acting.
+// scrolls the scroll area under it or moves a slider. A cover takes the
+// touch from everything below it. While a dropdown's list is open it takes
+// every touch: a tap on a row chooses it, one anywhere else only closes the
+// list. The control checks its own usability before acting.
 class PointerRouter {
 public:
     // Farther than this (canvas pixels) from where it began, a touch is a drag.
@@ -27,9 +28,10 @@ public:
     explicit PointerRouter(ControlState& controls) : controls_(controls) {}
 
     void Handle(Scene& scene, const Touch& touch);
-    // A tap on this control, as if touched where it lies (for scripts that
-    // name the control). False when the object has no usable control.
-    bool TapControl(SceneObject& object);
+
+    // The control the last completed tap acted on.
+    SceneObject* LastTapped() const { return lastTapped_.Get(); }
+    void ForgetLastTap() { lastTapped_ = nullptr; }
 
 private:
     void Begin(Scene& scene, Vec2 point);
@@ -45,6 +47,7 @@ private:
     Ref<SceneObject> pressed_;
     ControlKind pressedKind_ = ControlKind::Button;
     Ref<ScrollArea> scrollArea_;
+    Ref<SceneObject> lastTapped_;
     std::optional<int> listRow_;
     bool onList_ = false;
     bool dragging_ = false;

@@ -3,39 +3,41 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/frame/frame_output.h"
+#include "platform/frame/pointer_router.h"
 #include "platform/render/control_state.h"
-#include "platform/render/render_surface.h"
-#include "platform/render/scene_renderer.h"
 #include "platform/scene/input_state.h"
-#include "platform/sdl/pointer_router.h"
 
 namespace kovalt {
 
 class Scene;
 
-// One frame of the game, the same with a window and without: the input that
-// arrived since the last frame (one touch phase a frame, so a quick click is
-// still a Began then an Ended; keys held at least one frame; typing into the
-// focused field), hooks before the frame (the web client), the scene's frame,
-// hooks after it (the mixer), then drawing. Off-screen runs draw only when a
-// screenshot is asked for.
+// One frame of the game, the same with a window, off-screen and in tests: the
+// input that arrived since the last frame (one touch phase a frame, so a
+// quick click is still a Began then an Ended, each judged by the hit test;
+// keys held at least one frame; typing into the focused field), hooks before
+// the frame (the web client), the scene's frame, hooks after it (the mixer),
+// then the output. Every touch, whether a finger's, a script's or a test's,
+// reaches the controls only through here.
 class FrameLoop {
 public:
-    enum class Drawing { EveryFrame, OnDemand };
-
-    FrameLoop(Scene& scene, RenderSurface& surface, SceneRenderer& renderer, Drawing drawing);
+    // Without an output nothing is drawn (screenshots say so).
+    explicit FrameLoop(Scene& scene, std::unique_ptr<FrameOutput> output = nullptr);
 
     void AddBeforeFrame(std::function<void(float)> hook) { before_.push_back(std::move(hook)); }
     void AddAfterFrame(std::function<void(float)> hook) { after_.push_back(std::move(hook)); }
 
     // A player's input, in canvas pixels; it reaches the game in the next frame.
     void QueueTouch(TouchPhase phase, Vec2 canvasPoint);
+    // A touch that begins and ends at one point: it lands in the next two frames.
+    void QueueTap(Vec2 canvasPoint);
     void SetKey(KeyCode key, bool down);
     void QueueText(std::string utf8);
     void QueueBackspace();
@@ -48,16 +50,22 @@ public:
 
     void Frame(float dt);
 
-    // A tap on a control named by a script; it acts at once, as a touch's end would.
-    bool TapControl(SceneObject& object) { return router_.TapControl(object); }
+    // Touches queued that have not reached the game yet.
+    bool TouchesPending() const { return !touches_.empty(); }
+    // The control the last completed tap acted on (none if it landed on nothing
+    // usable, on a cover, or was a drag); cleared by Forget.
+    SceneObject* LastTapped() const { return router_.LastTapped(); }
+    void ForgetLastTap() { router_.ForgetLastTap(); }
 
     // Draws the scene as it is now and writes it as a PNG; the reason when it cannot.
     std::optional<std::string> Screenshot(const std::filesystem::path& file);
 
     Scene& GetScene() { return scene_; }
     ControlState& Controls() { return controls_; }
-    const CanvasViewport& Viewport() const { return renderer_.Viewport(); }
-    SceneRenderer& Renderer() { return renderer_; }
+    const CanvasViewport& Viewport() const;
+    // Whether an object's label fits its canvas rectangle as it would be drawn
+    // now; unknown when nothing draws.
+    std::optional<bool> LabelFits(const SceneObject& object, const ScreenRect& canvasRect);
     // Where the touch is now (none when no finger is down).
     const std::optional<Touch>& CurrentTouch() const { return touch_; }
 
@@ -69,12 +77,9 @@ private:
     void ApplyTouch();
     void ApplyEdits();
     void AdvanceTouchPhase();
-    void Draw();
 
     Scene& scene_;
-    RenderSurface& surface_;
-    SceneRenderer& renderer_;
-    Drawing drawing_;
+    std::unique_ptr<FrameOutput> output_;
     ControlState controls_;
     PointerRouter router_{controls_};
     std::vector<std::function<void(float)>> before_;

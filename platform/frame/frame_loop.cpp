@@ -1,15 +1,18 @@
-#include "platform/sdl/frame_loop.h"
+#include "platform/frame/frame_loop.h"
 
-#include "platform/render/screenshot.h"
 #include "platform/scene/input_field.h"
 #include "platform/scene/scene.h"
 
 namespace kovalt {
 
-FrameLoop::FrameLoop(Scene& scene, RenderSurface& surface, SceneRenderer& renderer, Drawing drawing)
-    : scene_(scene), surface_(surface), renderer_(renderer), drawing_(drawing) {}
+FrameLoop::FrameLoop(Scene& scene, std::unique_ptr<FrameOutput> output) : scene_(scene), output_(std::move(output)) {}
 
 void FrameLoop::QueueTouch(TouchPhase phase, Vec2 point) { touches_.push_back({point, phase}); }
+
+void FrameLoop::QueueTap(Vec2 point) {
+    QueueTouch(TouchPhase::Began, point);
+    QueueTouch(TouchPhase::Ended, point);
+}
 
 void FrameLoop::SetKey(KeyCode key, bool down) {
     if (down) {
@@ -98,10 +101,7 @@ void FrameLoop::Frame(float dt) {
     scene_.RunFrame(dt);
     for (auto& hook : after_) hook(dt);
     controls_.DropUnusable();
-    if (drawing_ == Drawing::EveryFrame) {
-        Draw();
-        surface_.Present();
-    }
+    if (output_) output_->EndFrame(scene_, controls_);
     AdvanceTouchPhase();
     scene_.Input().SetTouch(std::nullopt);
     for (KeyCode key : releaseAfterFrame_) scene_.Input().SetKey(key, false);
@@ -109,11 +109,19 @@ void FrameLoop::Frame(float dt) {
     freshDown_.clear();
 }
 
-void FrameLoop::Draw() { renderer_.Draw(scene_, controls_); }
-
 std::optional<std::string> FrameLoop::Screenshot(const std::filesystem::path& file) {
-    Draw();
-    return SaveScreenshot(surface_.Renderer(), file);
+    if (!output_) return std::string("nothing is drawn here");
+    return output_->Screenshot(scene_, controls_, file);
+}
+
+std::optional<bool> FrameLoop::LabelFits(const SceneObject& object, const ScreenRect& canvasRect) {
+    return output_ ? output_->LabelFits(object, canvasRect) : std::nullopt;
+}
+
+const CanvasViewport& FrameLoop::Viewport() const {
+    // Without an output the canvas is its own picture, unscaled.
+    static const CanvasViewport kCanvas;
+    return output_ ? output_->Viewport() : kCanvas;
 }
 
 }  // namespace kovalt
