@@ -52,8 +52,10 @@ void FrameLoop::ApplyTouch() {
         scene_.Input().SetTouch(std::nullopt);
         return;
     }
+    const bool covered = next.phase == TouchPhase::Began ? false : touch_->covered;
     touch_ = next;
     router_.Handle(scene_, next);
+    touch_->covered = next.phase == TouchPhase::Began ? router_.BeganCovered() : covered;
     // Moves that arrived together all reach the controls (a drag is a drag even
     // if it came back), but the game sees one move a frame, at the latest place.
     while (next.phase == TouchPhase::Moved && !touches_.empty() && touches_.front().phase == TouchPhase::Moved) {
@@ -61,6 +63,7 @@ void FrameLoop::ApplyTouch() {
         touches_.pop_front();
         router_.Handle(scene_, next);
         touch_ = next;
+        touch_->covered = covered;
     }
     scene_.Input().SetTouch(touch_);
 }

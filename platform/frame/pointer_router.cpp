@@ -40,9 +40,12 @@ void PointerRouter::Begin(Scene& scene, Vec2 point) {
     if (Dropdown* open = controls_.openDropdown.Get()) {
         listRow_ = FindDropdownRowAt(list, *open, point);
         onList_ = true;
+        beganCovered_ = true;
         return;
     }
-    if (auto hit = FindControlAt(list, point); hit && !hit->cover) {
+    auto hit = FindControlAt(list, point);
+    beganCovered_ = hit && hit->cover;
+    if (hit && !hit->cover) {
         pressed_ = *hit->object;
         pressedKind_ = hit->kind;
         if (auto* button = hit->object->GetComponent<Button>(); button && hit->kind == ControlKind::Button)

@@ -29,6 +29,9 @@ public:
 
     void Handle(Scene& scene, const Touch& touch);
 
+    // Whether the touch now down began on a cover or an open list.
+    bool BeganCovered() const { return beganCovered_; }
+
     // The control the last completed tap acted on.
     SceneObject* LastTapped() const { return lastTapped_.Get(); }
     void ForgetLastTap() { lastTapped_ = nullptr; }
@@ -51,6 +54,7 @@ private:
     std::optional<int> listRow_;
     bool onList_ = false;
     bool dragging_ = false;
+    bool beganCovered_ = false;
     Vec2 start_{};
     Vec2 last_{};
 };

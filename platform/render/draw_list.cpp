@@ -30,26 +30,36 @@ ScreenRect Scrolled(const ScrollArea& area, const ScreenRect& content, const Scr
     return moved;
 }
 
-void Walk(SceneObject& object, const ScreenRect& parentRect, const ScreenRect& clip, Enclosing enclosing,
+struct Placed {
+    ScreenRect rect;   // where it lies, for touches
+    ScreenRect drawn;  // where it is painted
+};
+
+void Walk(SceneObject& object, const Placed& parent, const ScreenRect& clip, Enclosing enclosing,
           std::vector<DrawItem>& out) {
     if (!object.ActiveSelf() || object.IsBeingDestroyed()) return;
-    ScreenRect rect = object.Parent() ? ResolveChildRect(object.rect, parentRect) : parentRect;
-    if (enclosing.area && enclosing.area->content.Get() == &object)
-        rect = Scrolled(*enclosing.area, rect, enclosing.viewport);
+    Placed placed = parent;
+    if (object.Parent())
+        placed = {ResolveChildRect(object.rect, parent.rect), ResolveChildRect(object.rect, parent.drawn)};
+    if (enclosing.area && enclosing.area->content.Get() == &object) {
+        placed.rect = Scrolled(*enclosing.area, placed.rect, enclosing.viewport);
+        placed.drawn = Scrolled(*enclosing.area, placed.drawn, enclosing.viewport);
+    }
     // A button held down shrinks a little about its centre, with all it holds
     // (a cover that only takes taps stays as it is).
     if (auto* button = object.GetComponent<Button>(); button && button->Pressed() && button->onClick.Count() > 0) {
         const float s = house::PRESSED_SCALE;
-        rect = {rect.x + rect.w * (1 - s) / 2, rect.y + rect.h * (1 - s) / 2, rect.w * s, rect.h * s};
+        const ScreenRect& d = placed.drawn;
+        placed.drawn = {d.x + d.w * (1 - s) / 2, d.y + d.h * (1 - s) / 2, d.w * s, d.h * s};
     }
-    out.push_back({&object, rect, clip});
+    out.push_back({&object, placed.rect, clip, placed.drawn});
 
     ScreenRect childClip = clip;
     if (auto* area = object.GetComponent<ScrollArea>()) {
-        childClip = Intersect(clip, rect);
-        enclosing = {area, rect};
+        childClip = Intersect(clip, placed.rect);
+        enclosing = {area, placed.rect};
     }
-    for (auto& child : object.Children()) Walk(*child, rect, childClip, enclosing, out);
+    for (auto& child : object.Children()) Walk(*child, placed, childClip, enclosing, out);
 }
 
 }  // namespace
@@ -73,7 +83,7 @@ DrawList BuildDrawList(Scene& scene) {
     DrawList list;
     list.canvasSize = scene.CanvasSize();
     ScreenRect canvas{0, 0, list.canvasSize.x, list.canvasSize.y};
-    Walk(scene.Root(), canvas, canvas, {}, list.items);
+    Walk(scene.Root(), {canvas, canvas}, canvas, {}, list.items);
     return list;
 }
 

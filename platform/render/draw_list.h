@@ -11,11 +11,15 @@ class Scene;
 class SceneObject;
 
 // One object that is shown, where it lies on the canvas (scroll offsets
-// applied) and the part of the canvas it may paint (scroll areas clip).
+// applied), where it is painted and the part of the canvas it may paint
+// (scroll areas clip). A button held down is painted a little smaller, with
+// all it holds, but still lies where it was: a finger at its edge that does
+// not move stays on it.
 struct DrawItem {
     SceneObject* object = nullptr;
     ScreenRect rect;
     ScreenRect clip;
+    ScreenRect drawn;
 };
 
 // Every object active in the hierarchy, in the order it is drawn: scene order,

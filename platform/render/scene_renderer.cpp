@@ -78,7 +78,7 @@ void SceneRenderer::Draw(Scene& scene, const ControlState& controls) {
 
 void SceneRenderer::DrawItem(const kovalt::DrawItem& item, const ControlState& controls, double time) {
     const SceneObject& object = *item.object;
-    const ScreenRect rect = viewport_.ToOutput(item.rect);
+    const ScreenRect rect = viewport_.ToOutput(item.drawn);
     const float scale = viewport_.Scale();
     auto* image = object.GetComponent<Image>();
     const bool hasPicture = image && image->GetSprite();

@@ -14,6 +14,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     Vec2 position;
     TouchPhase phase = TouchPhase::Began;
+    // It began on something that takes every touch (a prompt's dim, a modal
+    // card, an open list): what lies below must not read it as a gesture.
+    bool covered = false;
 };
 
 // Keys the game reads; values follow SDL's keycodes for letters, digits and space.

@@ -9,7 +9,8 @@ namespace kovalt {
 
 // Follows the first touch for a swipe, one frame at a time, in the fields of
 // the screen that listens (so they read as that screen's own state): a touch
-// that begins starts the drag, one that ends or is cancelled forgets it.
+// that begins starts the drag (unless it began on a cover), one that ends or
+// is cancelled forgets it.
 // Once the drag is longer than `distance` the swipe is handed back, and the
 // drag is forgotten until a new touch begins, so one touch is one swipe.
 struct SwipeFields {
@@ -26,7 +27,7 @@ inline std::optional<Vec2> FollowSwipe(const std::optional<Touch>& touch, float 
     };
     if (touch) {
         if (touch->phase == TouchPhase::Began) {
-            fields.isDragging = true;
+            fields.isDragging = !touch->covered;
             fields.startTouch = touch->position;
         } else if (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) {
             forget();

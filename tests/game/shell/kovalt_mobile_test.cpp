@@ -8,6 +8,8 @@
 #include "game/webservice/player_profile.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log/log.h"
+#include "platform/scene/image.h"
+#include "platform/scene/touch_blocker.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/time/settable_clock.h"
 #include "tests/game/shell/shell_fakes.h"
@@ -292,6 +294,31 @@ TEST_P(SwipeTest, ASwipeStepsOneTabAtMost) {
     runner.MoveTouch(from + c.delta * 3);
     runner.Frame();
     EXPECT_EQ(controller->activeTabId, c.expected) << c.name;
+}
+
+TEST_F(KovaltMobileTest, ASwipeThatBeginsOnACoverLeavesTheTabs) {
+    StartUp();
+    controller->LaunchNavigationView(false);
+    controller->FocusTab(TabId::Home);
+    auto& dim = shell.canvas->AddChild("Dim");
+    dim.rect.anchorMin = {0, 0};
+    dim.rect.anchorMax = {1, 1};
+    dim.rect.size = {0, 0};
+    dim.AddComponent<Image>();
+    dim.AddComponent<TouchBlocker>();
+    auto swipe = [this] {
+        runner.BeginTouch({540, 900});
+        runner.Frame();
+        runner.MoveTouch({340, 900});
+        runner.Frame();
+        runner.EndTouch();
+        runner.Frame();
+    };
+    swipe();
+    EXPECT_EQ(controller->activeTabId, TabId::Home);
+    dim.SetActive(false);
+    swipe();
+    EXPECT_EQ(controller->activeTabId, TabId::Challenges);
 }
 
 INSTANTIATE_TEST_SUITE_P(

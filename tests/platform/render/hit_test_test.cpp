@@ -72,6 +72,18 @@ TEST_F(HitTest, ACoverTakesTheTouchFromEverythingBelowItButNotFromWhatLiesOnIt) 
     EXPECT_EQ(At({600, 1000}), "Over");
 }
 
+TEST_F(HitTest, AHeldButtonIsPaintedSmallerButStillTakesTheFingerAtItsEdge) {
+    // Over spans x 440..840; a finger held at x 445 must still release on it.
+    over->onClick.AddListener([] {});
+    over->SetPressed(true);
+    auto list = BuildDrawList(scene);
+    const DrawItem* item = list.Find(over->Owner());
+    ASSERT_TRUE(item);
+    EXPECT_GT(item->drawn.x, item->rect.x);
+    EXPECT_LT(item->drawn.w, item->rect.w);
+    EXPECT_EQ(At({445, 960}), "Over");
+}
+
 TEST_F(HitTest, EveryKindOfControlIsFound) {
     Add("Toggle", {0, -800}, {100, 100}).AddComponent<Toggle>();
     Add("Dropdown", {0, -600}, {100, 100}).AddComponent<Dropdown>();
