@@ -91,7 +91,7 @@ SceneObject& AddStamp(SceneObject& view, const char* name, const std::string& wo
 
 }  // namespace
 
-SwingGridScene BuildSwingGridScene(SceneObject& parent) {
+SwingGridScene BuildSwingGridScene(SceneObject& parent, SwingGridTitle title) {
     SwingGridScene scene;
     auto& view = AddFullPanel(parent, "SwingGrid");
     view.AddComponent<Image>().color = house::FIELD;
@@ -99,8 +99,10 @@ SwingGridScene BuildSwingGridScene(SceneObject& parent) {
     scene.view = &view;
     scene.hitManager = &manager;
 
-    AddTitle(view, "Title", "YOUR AT-BAT", {0, 680}, {700, 120}, house::TITLE_L);
-    AddLabel(view, "Hint", "Tap the cell where the pitch ends", {0, 580}, {984, 64});
+    if (title == SwingGridTitle::Shown) {
+        AddTitle(view, "Title", "YOUR AT-BAT", {0, 680}, {700, 120}, house::TITLE_L);
+        AddLabel(view, "Hint", "Tap the cell where the pitch ends", {0, 580}, {984, 64});
+    }
 
     auto& grid = AddBox(view, "Grid", {0, kGridY}, {kGridSize + 2 * kGap, kGridSize + 2 * kGap}, house::NAVY);
     grid.GetComponent<Image>()->cornerRadius = house::CARD_RADIUS;

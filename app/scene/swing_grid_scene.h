@@ -31,6 +31,9 @@ struct SwingGridScene {
     SceneObject* strikeImage = nullptr;
 };
 
-SwingGridScene BuildSwingGridScene(SceneObject& parent);
+// Without its title, the band under the back button is left free for the
+// battle's scoreboard.
+enum class SwingGridTitle { Shown, Left };
+SwingGridScene BuildSwingGridScene(SceneObject& parent, SwingGridTitle title = SwingGridTitle::Shown);
 
 }  // namespace kovalt

@@ -1,25 +1,15 @@
 #include "game/battle/friends_list.h"
 
-#include <charconv>
-#include <cstdint>
-
+#include "game/battle/friend_add.h"
 #include "game/battle/status_fade.h"
 #include "game/webservice/db_helper.h"
 #include "game/webservice/friend_catalog.h"
-#include "game/webservice/player_profile.h"
 #include "platform/scene/scene.h"
 
 namespace kovalt {
 
 namespace {
 Ref<FriendsList> instance;
-
-std::optional<std::int32_t> ParseAccountNumber(const std::string& text) {
-    std::int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
 }  // namespace
 
 FriendsList* FriendsList::Instance() { return instance.Get(); }
@@ -47,16 +37,12 @@ void FriendsList::Initialize() {
 void FriendsList::AddFriend() {
     auto* field = userInputField.Get();
     if (!field) return;
-    std::string typed = field->Text();
-    auto number = ParseAccountNumber(typed);
-    auto profile = PlayerProfile::Instance();
-    if (!number || !profile) return;
-    if (!profile->TryAddFriend(*number)) return;
+    auto number = friend_add::ParseNumber(field->Text());
+    if (!number || !friend_add::List(*number)) return;
 
-    // A refusal has no action here: the number stays in the profile's list.
     Ref<FriendsList> self(this);
-    StartRoutine(*this, DBHelper::AddFriend(
-                            typed,
+    StartRoutine(*this, friend_add::Request(
+                            *number, nullptr,
                             [self] {
                                 auto* list = self.Get();
                                 if (!list) return;

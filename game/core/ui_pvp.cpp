@@ -27,7 +27,13 @@ std::vector<SpriteHandle> UI::PVP::GetBackgrounds() {
 }
 
 SpriteHandle UI::PVP::GetBackgroundSprite(const std::string& backgroundID) {
-    return UI::GetSprite(BundleID::BattlePitch, backgroundID);
+    // The career fields are stored under their Career picture's name.
+    for (BundleID bundle : {BundleID::BattlePitch, BundleID::Career}) {
+        if (!UI::IsLoaded(bundle)) continue;
+        SpriteHandle sprite = UI::GetSprite(bundle, backgroundID);
+        if (!sprite.expired()) return sprite;
+    }
+    return {};
 }
 
 SpriteHandle UI::PVP::CorrectIndexSprite() { return UI::GetSprite(BundleID::BattlePitch, "correctimage"); }

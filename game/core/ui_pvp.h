@@ -20,7 +20,8 @@ public:
     // One picture per id, named by the id: the first four from BattlePitch, the rest
     // from Career (both must be open).
     static std::vector<SpriteHandle> GetBackgrounds();
-    // The BattlePitch picture of exactly that name ("S1T0_2048").
+    // The field picture of exactly that name, from BattlePitch ("S1T0_2048")
+    // or Career ("background-minors-bb_"), whichever is open and has it; empty otherwise.
     static SpriteHandle GetBackgroundSprite(const std::string& backgroundID);
 
     static SpriteHandle CorrectIndexSprite();

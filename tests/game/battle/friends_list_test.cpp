@@ -73,12 +73,25 @@ TEST_F(FriendsListTest, SuccessfulAddRebuildsTheRowsAndFadesTheStatus) {
     EXPECT_EQ(Status().color.a, 0.0f);
 }
 
-TEST_F(FriendsListTest, RefusedAddShowsNothingAndKeepsTheNumber) {
-    AddByNumber("8");
-    Reply("/UserProfile/AddFriend", 500);
-    EXPECT_EQ(CountPosted("/UserProfile/GetFriendDisplays"), 1u);  // only the launch's own
-    EXPECT_EQ(Status().text, "");
-    EXPECT_EQ(PlayerProfile::Instance()->Friends, (std::vector<std::int32_t>{3, 8}));
+// A refused number left listed would make the service refuse every later
+// friend-list save, and the removals with it.
+TEST_F(FriendsListTest, RefusedAddShowsNothingAndDropsTheNumberAgain) {
+    for (int status : {500, 404}) {
+        AddByNumber("8");
+        Reply("/UserProfile/AddFriend", status);
+        EXPECT_EQ(CountPosted("/UserProfile/GetFriendDisplays"), 1u);  // only the launch's own
+        EXPECT_EQ(Status().text, "");
+        EXPECT_EQ(PlayerProfile::Instance()->Friends, std::vector<std::int32_t>{3}) << status;
+    }
+}
+
+TEST_F(FriendsListTest, TheNumberIsSentAsParsedAndNeverThePlayersOwnOrZero) {
+    std::size_t before = client.Requests().size();
+    for (const char* typed : {"42", "0", "-5"}) AddByNumber(typed);
+    EXPECT_EQ(client.Requests().size(), before);
+    AddByNumber("0077");
+    EXPECT_EQ(Field("/UserProfile/AddFriend", "friendId"), "77");
+    EXPECT_EQ(PlayerProfile::Instance()->Friends, (std::vector<std::int32_t>{3, 77}));
 }
 
 TEST_F(FriendsListTest, RemovingTheOnlyFriendSendsAnEmptyListAndLeavesNoRows) {
