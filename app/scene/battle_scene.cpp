@@ -30,10 +30,10 @@ Side AddSide(SceneObject& card, const char* prefix, float direction) {
     picture.preserveAspect = true;
     side.baller = &picture;
     side.ballerButton = &baller.AddComponent<Button>();
-    side.name = &AddLabel(card, std::string(prefix) + "DisplayName", "", {direction * 170, 24}, {240, 48},
-                          house::LABEL_S);
-    side.score = &AddTitle(card, std::string(prefix) + "Score", "0", {direction * 170, -56}, {240, 100},
-                           house::TITLE_L);
+    side.name =
+        &AddLabel(card, std::string(prefix) + "DisplayName", "", {direction * 170, 24}, {240, 48}, house::LABEL_S);
+    side.score =
+        &AddTitle(card, std::string(prefix) + "Score", "0", {direction * 170, -56}, {240, 100}, house::TITLE_L);
     side.score->color = house::GOLD;
     return side;
 }
@@ -74,13 +74,11 @@ BattleScoreboard& AddScoreboard(SceneObject& screen, PictureSource* pictures) {
     Prompt prompt = AddPrompt(screen, "FriendPrompt", {880, 560}, "ADD FRIEND?");
     auto& cover = prompt.cover->AddComponent<Button>();
     prompt.card->AddComponent<TouchBlocker>();
-    AddText(*prompt.card, "Body", "Add this player to your friends to challenge them again.", house::BODY_L,
-            {0, 20}, {816, 120});
+    AddText(*prompt.card, "Body", "Add this player to your friends to challenge them again.", house::BODY_L, {0, 20},
+            {816, 120});
     auto& add = AddButton(*prompt.card, "AddFriend", "ADD FRIEND", {0, -170}, {560, 136}, ButtonLook::Primary);
-    board.homePlayerButton =
-        AddFriendPrompt(home.baller->Owner(), *prompt.card, cover, add, status);
-    board.awayPlayerButton =
-        AddFriendPrompt(away.baller->Owner(), *prompt.card, cover, add, status);
+    board.homePlayerButton = AddFriendPrompt(home.baller->Owner(), *prompt.card, cover, add, status);
+    board.awayPlayerButton = AddFriendPrompt(away.baller->Owner(), *prompt.card, cover, add, status);
     return board;
 }
 
@@ -103,10 +101,9 @@ void BuildAnnouncement(SceneObject& window, PictureSource* pictures, BattleScene
     scene.announcementScoreboard = &AddScoreboard(screen, pictures);
     manager.updateScoreboard = *scene.announcementScoreboard;
 
-    manager.pitchSent = AddPanel(screen, "PitchSent", "PITCHES SENT", "Your opponent bats next. Check back soon.",
-                                 house::CHALK);
-    manager.hitPitch =
-        AddPanel(screen, "HitPitch", "YOUR TURN", "Your at-bat is over: pitch six back.", house::GOLD);
+    manager.pitchSent =
+        AddPanel(screen, "PitchSent", "PITCHES SENT", "Your opponent bats next. Check back soon.", house::CHALK);
+    manager.hitPitch = AddPanel(screen, "HitPitch", "YOUR TURN", "Your at-bat is over: pitch six back.", house::GOLD);
     manager.strikeout =
         AddPanel(screen, "Strikeout", "\u2717 STRUCK OUT", "Three strikes: pitch six back.", house::STRIKE);
     manager.winner = AddPanel(screen, "Winner", "\u2713 YOU WIN!", "The battle is yours.", house::HIT);
@@ -115,8 +112,8 @@ void BuildAnnouncement(SceneObject& window, PictureSource* pictures, BattleScene
     manager.newPitchPanel = newPitch;
     scene.newPitchPanel = &newPitch.Owner();
 
-    auto& button = AddButton(screen, "TransitionButton", "PLAY BALL", {0, 0}, {house::CONTENT_WIDTH, 160},
-                             ButtonLook::Primary);
+    auto& button =
+        AddButton(screen, "TransitionButton", "PLAY BALL", {0, 0}, {house::CONTENT_WIDTH, 160}, ButtonLook::Primary);
     button.Owner().rect.anchorMin = button.Owner().rect.anchorMax = {0.5f, 0};
     button.Owner().rect.position = {0, house::MARGIN + 80 + 120};
     manager.transitionButton = button;

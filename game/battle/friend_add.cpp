@@ -30,7 +30,8 @@ bool List(std::int32_t number) {
 Routine Request(std::int32_t number, DBHelper::Callback answered, DBHelper::Callback added,
                 DBHelper::Callback refused) {
     bool accepted = false;
-    co_await DBHelper::AddFriend(std::to_string(number), [&accepted] { accepted = true; }, nullptr);
+    co_await DBHelper::AddFriend(
+        std::to_string(number), [&accepted] { accepted = true; }, nullptr);
     Run(answered);
     if (accepted) {
         Run(added);

@@ -26,8 +26,7 @@ bool List(std::int32_t number);
 // `added` runs; on any other answer the number is dropped from the profile
 // again, since the service would refuse every later list that holds it, and
 // `refused` runs.
-Routine Request(std::int32_t number, DBHelper::Callback answered, DBHelper::Callback added,
-                DBHelper::Callback refused);
+Routine Request(std::int32_t number, DBHelper::Callback answered, DBHelper::Callback added, DBHelper::Callback refused);
 
 }  // namespace friend_add
 }  // namespace kovalt

@@ -2,8 +2,8 @@
 
 #include "game/battle/friend_add.h"
 #include "game/battle/status_fade.h"
-#include "platform/scene/scene.h"
 #include "game/webservice/player_profile.h"
+#include "platform/scene/scene.h"
 
 namespace kovalt {
 

@@ -60,7 +60,9 @@ void BattleBackgroundManager::HydrateHomefield() {
     HydrateField(settings.GetString(backgroundKey));
 }
 
-void BattleBackgroundManager::HydrateField(const std::string& spriteID) { Show(UI::PVP::GetBackgroundSprite(spriteID)); }
+void BattleBackgroundManager::HydrateField(const std::string& spriteID) {
+    Show(UI::PVP::GetBackgroundSprite(spriteID));
+}
 
 void BattleBackgroundManager::DestroyButtons() {
     bindings_.Clear();

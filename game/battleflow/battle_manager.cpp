@@ -83,21 +83,21 @@ void BattleManager::SwapPitchers(PushToPitchManager callback, Transition overrid
     if (battle_roles::IsDecided(half, home, away)) {
         activeProfile.TransitionId = Transition::Winner;
         StartRoutine(*this, ResolveWhenRunsAnswered(activeProfile.Id, Transition::Winner, [this] {
-                         Announce([this] { CloseBattle(false); });
-                         CloseBattle(true);
-                     }));
+            Announce([this] { CloseBattle(false); });
+            CloseBattle(true);
+        }));
         return;
     }
     activeProfile.PitcherId =
         activeProfile.PitcherId == activeProfile.HomeUserId ? activeProfile.AwayUserId : activeProfile.HomeUserId;
     if (overrideTransition != Transition::Unassigned) activeProfile.TransitionId = overrideTransition;
     StartRoutine(*this, ResolveWhenRunsAnswered(activeProfile.Id, activeProfile.TransitionId, [this, callback] {
-                     if (callback) callback();
-                     if (auto* batting = hitManager.Get()) batting->Deactivate();
-                     // The player pitches now: the button opens the composer for the return pitches.
-                     Announce([this] { OpenBattle(activeProfile); });
-                     CloseBattle(true);
-                 }));
+        if (callback) callback();
+        if (auto* batting = hitManager.Get()) batting->Deactivate();
+        // The player pitches now: the button opens the composer for the return pitches.
+        Announce([this] { OpenBattle(activeProfile); });
+        CloseBattle(true);
+    }));
 }
 
 Routine BattleManager::ResolveWhenRunsAnswered(std::int32_t battleId, Transition transition,
@@ -132,11 +132,10 @@ void BattleManager::SendPitch() {
         CloseBattle(true);
         Announce([this] { CloseBattle(false); });
     };
-    Routine request =
-        activeProfile.Id == -1
-            ? DBHelper::StartBattlePitch(activeProfile.AwayUserId, hand, *packet, confirmed)
-            : DBHelper::SendBattlePitch(activeProfile.Id, battle_roles::OpponentId(activeProfile), hand, *packet,
-                                        confirmed);
+    Routine request = activeProfile.Id == -1
+                          ? DBHelper::StartBattlePitch(activeProfile.AwayUserId, hand, *packet, confirmed)
+                          : DBHelper::SendBattlePitch(activeProfile.Id, battle_roles::OpponentId(activeProfile), hand,
+                                                      *packet, confirmed);
     activeProfile.TransitionId = Transition::SentPitch;
     StartRoutine(*this, Send(std::move(request)));
 }

@@ -3,15 +3,15 @@
 #include <functional>
 #include <span>
 
-#include "game/battle/battle_packet.h"
-#include "game/battle/pitch_composer.h"
 #include "game/batting/battle_closer.h"
 #include "game/batting/hit_manager.h"
+#include "game/battle/battle_packet.h"
+#include "game/battle/pitch_composer.h"
 #include "game/battleflow/battle_scoreboard.h"
 #include "game/battleflow/battle_transition_manager.h"
 #include "game/core/vocabulary.h"
-#include "game/webservice/db_helper.h"
 #include "game/webservice/battle_catalog.h"
+#include "game/webservice/db_helper.h"
 #include "platform/base/event.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/component.h"

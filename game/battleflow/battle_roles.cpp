@@ -43,7 +43,8 @@ Announcement AnnouncementFor(const BattleProfile& battle) {
             // The batter is at the plate: the pitcher waits, since an upload
             // now would be refused while the half is being batted.
             if (pitcher) return {Panel::PitchSent, kReturn, LobbyAction::Close};
-            if (IsDecided(battle.Half, battle.HomeScore, battle.AwayScore)) return {result, kReturn, LobbyAction::Close};
+            if (IsDecided(battle.Half, battle.HomeScore, battle.AwayScore))
+                return {result, kReturn, LobbyAction::Close};
             return {Panel::PitchSent, kReturn, LobbyAction::Close};
         case Transition::SwitchPitchers:
             if (pitcher) return {Panel::HitPitch, kSendReturn, LobbyAction::Open};
@@ -51,8 +52,7 @@ Announcement AnnouncementFor(const BattleProfile& battle) {
         case Transition::Strikeout:
             if (pitcher) return {Panel::Strikeout, kSendReturn, LobbyAction::Open};
             return {Panel::PitchSent, kReturn, LobbyAction::Close};
-        case Transition::Winner:
-            return {result, kReturn, LobbyAction::Close};
+        case Transition::Winner: return {result, kReturn, LobbyAction::Close};
     }
     throw NotImplementedError("Transition not implemented for: " + EnumName(battle.TransitionId));
 }

@@ -108,6 +108,10 @@ ConfigResult parseServerConfig(int argc, char** argv) {
                    "shortest time between two career hits the game can produce")
         ->envname("KOVALT_MIN_HIT_INTERVAL_MS")
         ->capture_default_str();
+    app.add_option("--min-run-interval-ms", config.settings.minRunIntervalMs,
+                   "shortest time between two runs of a battle half the game can produce")
+        ->envname("KOVALT_MIN_RUN_INTERVAL_MS")
+        ->capture_default_str();
     app.add_option("--stuck-half-timeout", stuckHalfSeconds,
                    "seconds after which the server closes a half its batter left")
         ->envname("KOVALT_STUCK_HALF_TIMEOUT")
@@ -191,7 +195,8 @@ ConfigResult parseServerConfig(int argc, char** argv) {
     auto end = parseDateUtc(seasonEnd);
     if (!start || !end || *end <= *start) return fail("the season needs YYYY-MM-DD dates with the end after the start");
     config.settings.season = SeasonWindow{*start, *end, seasonStart};
-    if (stuckHalfSeconds <= 0 || config.settings.careerTiming.minHitIntervalMs < 0)
+    if (stuckHalfSeconds <= 0 || config.settings.careerTiming.minHitIntervalMs < 0 ||
+        config.settings.minRunIntervalMs < 0)
         return fail("timeouts and intervals must be positive");
     config.settings.stuckHalfTimeoutMs = stuckHalfSeconds * 1000;
     if (config.threads == 0) return fail("--threads must be at least 1");

@@ -14,6 +14,8 @@ struct ServiceSettings {
     SeasonWindow season;
     CareerTiming careerTiming;
     std::int64_t stuckHalfTimeoutMs = 30 * 60 * 1000;
+    // The shortest time between two runs of a half that a game can produce.
+    std::int64_t minRunIntervalMs = 2000;
     double accountsPerMinutePerAddress = 10;
 };
 

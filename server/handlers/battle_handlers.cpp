@@ -207,8 +207,9 @@ Reply registerHit(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana", "battleId", "isHome"});
     std::int64_t battleId = idField(request.form, "battleId");
     bool isHome = request.form.integer("isHome", 0, 1) == 1;
-    changeBattle(context, request.form, battleId,
-                 [&](Transaction&, std::int64_t user, Battle& battle) { enforce(registerRun(battle, user, isHome)); });
+    changeBattle(context, request.form, battleId, [&](Transaction&, std::int64_t user, Battle& battle) {
+        enforce(registerRun(battle, user, isHome, context.clock.nowMs(), context.settings.minRunIntervalMs));
+    });
     return Reply::text("");
 }
 

@@ -28,6 +28,7 @@ BattleOutcome endHalf(Battle& battle, int transition) {
     }
     battle.packet.clear();
     battle.halfRuns = 0;
+    battle.lastRunAt = 0;
     return outcome;
 }
 
@@ -63,17 +64,22 @@ RuleOutcome fetchPitches(Battle& battle, std::int64_t user, std::int64_t nowMs) 
     battle.transition = PITCH_CONSUMED;
     battle.halfRuns = 0;
     battle.halfStartedAt = nowMs;
+    battle.lastRunAt = 0;
     return {};
 }
 
-RuleOutcome registerRun(Battle& battle, std::int64_t user, bool isHome) {
+RuleOutcome registerRun(Battle& battle, std::int64_t user, bool isHome, std::int64_t nowMs,
+                        std::int64_t minIntervalMs) {
     if (!battle.involves(user)) return refuse(Refusal::NotAllowed, "not a player of this battle");
     if (!active(battle) || battle.transition != PITCH_CONSUMED)
         return refuse(Refusal::Conflict, "no half is being batted");
     if (user != battle.batter()) return refuse(Refusal::NotAllowed, "only the batter scores runs");
     if (isHome != (user == battle.homeUser)) return refuse(Refusal::Invalid, "isHome does not match the player");
     if (battle.halfRuns >= MAX_RUNS_PER_HALF) return refuse(Refusal::Conflict, "a half has at most six runs");
+    if (battle.halfRuns > 0 && nowMs - battle.lastRunAt < minIntervalMs)
+        return refuse(Refusal::Conflict, "a run came too soon after the last one");
     ++battle.halfRuns;
+    battle.lastRunAt = nowMs;
     if (isHome)
         ++battle.homeScore;
     else

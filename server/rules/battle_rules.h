@@ -45,6 +45,8 @@ struct Battle {
     std::string packet;
     int halfRuns = 0;
     std::int64_t halfStartedAt = 0;
+    // When the half's last run was scored.
+    std::int64_t lastRunAt = 0;
     BattleStatus status = BattleStatus::Active;
     std::int64_t createdAt = 0;
     std::int64_t updatedAt = 0;
@@ -65,7 +67,9 @@ Battle newBattle(std::int64_t home, std::int64_t away, int ballType, int hand, F
 
 // Each rule changes the battle only when it accepts.
 RuleOutcome fetchPitches(Battle& battle, std::int64_t user, std::int64_t nowMs);
-RuleOutcome registerRun(Battle& battle, std::int64_t user, bool isHome);
+// A run less than `minIntervalMs` after the last one of the same half is refused:
+// a pitch takes at least 3 s of idle time, its flight and 1 s of display.
+RuleOutcome registerRun(Battle& battle, std::int64_t user, bool isHome, std::int64_t nowMs, std::int64_t minIntervalMs);
 BattleOutcome resolveHalf(Battle& battle, std::int64_t user, int transition);
 RuleOutcome uploadPitches(Battle& battle, std::int64_t user, std::int64_t opponent, int hand, std::string packet);
 RuleOutcome settleFee(Battle& battle, std::int64_t user);

@@ -6,7 +6,8 @@ namespace {
 
 constexpr const char* SELECT =
     "SELECT id, ball_type, transition, home_user, home_hand, away_user, away_hand, home_score, away_score, pitcher_id, "
-    "half, fee, home_fee, background, packet, half_runs, half_started_at, status, created_at, updated_at FROM battles ";
+    "half, fee, home_fee, background, packet, half_runs, half_started_at, status, created_at, updated_at, last_run_at "
+    "FROM battles ";
 
 Battle fromRow(const SqlRow& row) {
     auto i = [&](std::size_t c) { return static_cast<int>(row.integer(c)); };
@@ -31,6 +32,7 @@ Battle fromRow(const SqlRow& row) {
     battle.status = static_cast<BattleStatus>(i(17));
     battle.createdAt = row.integer(18);
     battle.updatedAt = row.integer(19);
+    battle.lastRunAt = row.integer(20);
     return battle;
 }
 
@@ -54,7 +56,8 @@ SqlParams fields(const Battle& b) {
             n(b.halfStartedAt),
             n(static_cast<int>(b.status)),
             n(b.createdAt),
-            n(b.updatedAt)};
+            n(b.updatedAt),
+            n(b.lastRunAt)};
 }
 
 }  // namespace
@@ -63,7 +66,8 @@ std::int64_t insert(Transaction& tx, const Battle& battle) {
     auto rows = tx.query(
         "INSERT INTO battles (ball_type, transition, home_user, home_hand, away_user, away_hand, home_score, "
         "away_score, pitcher_id, half, fee, home_fee, background, packet, half_runs, half_started_at, status, "
-        "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+        "created_at, updated_at, last_run_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "RETURNING id",
         fields(battle));
     return rows.at(0).integer(0);
 }
@@ -81,7 +85,7 @@ void save(Transaction& tx, const Battle& battle) {
     tx.execute(
         "UPDATE battles SET ball_type = ?, transition = ?, home_user = ?, home_hand = ?, away_user = ?, away_hand = ?, "
         "home_score = ?, away_score = ?, pitcher_id = ?, half = ?, fee = ?, home_fee = ?, background = ?, packet = ?, "
-        "half_runs = ?, half_started_at = ?, status = ?, created_at = ?, updated_at = ? WHERE id = ?",
+        "half_runs = ?, half_started_at = ?, status = ?, created_at = ?, updated_at = ?, last_run_at = ? WHERE id = ?",
         params);
 }
 

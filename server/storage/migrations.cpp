@@ -103,6 +103,11 @@ const std::vector<Migration>& migrations() {
              // A level's win that arrived before its fifth hit, waiting for it until this time.
              "ALTER TABLE careers ADD COLUMN pass_waits_until BIGINT NOT NULL DEFAULT 0",
          }},
+        {3,
+         {
+             // When the half's last run was scored, to refuse runs faster than a game plays them.
+             "ALTER TABLE battles ADD COLUMN last_run_at BIGINT NOT NULL DEFAULT 0",
+         }},
     };
     return all;
 }

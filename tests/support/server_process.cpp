@@ -87,6 +87,8 @@ void ServerProcess::Spawn(const std::string& binary, const ServerOptions& option
                                   database,
                                   "--min-hit-interval-ms",
                                   "0",
+                                  "--min-run-interval-ms",
+                                  "0",
                                   "--account-rate",
                                   "0",
                                   "--threads",

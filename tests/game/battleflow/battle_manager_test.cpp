@@ -180,7 +180,7 @@ class SendPitchTest : public BattleFlowTest {
 protected:
     void Compose() {
         composer->hand = PitchHand::Right;
-        composer->slots = {{PitchKey::BB4Seam, 12}, {PitchKey::BB2Seam, 7},  {PitchKey::BBCurveball, 17},
+        composer->slots = {{PitchKey::BB4Seam, 12},  {PitchKey::BB2Seam, 7}, {PitchKey::BBCurveball, 17},
                            {PitchKey::BBSlider, 13}, {PitchKey::BB4Seam, 6}, {PitchKey::BB4SeamChangeup, 13}};
     }
 };

@@ -12,6 +12,13 @@ protected:
         return post(path, player.with(std::move(fields))).status;
     }
 
+    // A run, as late after the one before as a real pitch comes.
+    int runStatus(const Player& batter, Fields fields) {
+        server().clock().advance(RUN_INTERVAL_MS);
+        return status("/BattlePitch/RegisterHit", batter, std::move(fields));
+    }
+    static constexpr std::int64_t RUN_INTERVAL_MS = 2000;
+
     int waiveNewBattleFee(const Player& player) {
         return status("/BattlePitch/AcceptBattle", player, {{"battleId", "-1"}, {"doWaiveFee", "true"}});
     }
@@ -48,8 +55,7 @@ protected:
         HttpReply pitches = post("/BattlePitch/GetPitches", batter.with({{"battleId", id}}));
         ASSERT_EQ(pitches.status, 200) << pitches.body;
         for (int i = 0; i < runs; ++i)
-            ASSERT_EQ(status("/BattlePitch/RegisterHit", batter, {{"battleId", id}, {"isHome", isHome ? "1" : "0"}}),
-                      200);
+            ASSERT_EQ(runStatus(batter, {{"battleId", id}, {"isHome", isHome ? "1" : "0"}}), 200);
         ASSERT_EQ(status("/BattlePitch/ResolveHalf", batter,
                          {{"battleId", id}, {"transitionId", std::to_string(transition)}}),
                   200);
@@ -97,7 +103,7 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner) {
     EXPECT_EQ(pitches.body, PACKET);
     EXPECT_EQ(battle(home, id)["TransitionId"], 2);
     EXPECT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 409);
-    ASSERT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 200);
+    ASSERT_EQ(runStatus(away, {{"battleId", id}, {"isHome", "0"}}), 200);
     ASSERT_EQ(status("/BattlePitch/ResolveHalf", away, {{"battleId", id}, {"transitionId", "4"}}), 200);
 
     // Halves 2 to 5; away leads 3 to 2 after half 5.
@@ -124,9 +130,9 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner) {
     // Half 6: home scores two, the battle is decided and only state 5 may end it.
     pitchBack(away, home, id);
     ASSERT_EQ(status("/BattlePitch/GetPitches", home, {{"battleId", id}}), 200);
-    ASSERT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 200);
+    ASSERT_EQ(runStatus(home, {{"battleId", id}, {"isHome", "1"}}), 200);
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "5"}}), 409);  // 3:3
-    ASSERT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 200);
+    ASSERT_EQ(runStatus(home, {{"battleId", id}, {"isHome", "1"}}), 200);
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "3"}}), 409);
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", away, {{"battleId", id}, {"transitionId", "5"}}), 403);
     ASSERT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "5"}}), 200);
@@ -143,17 +149,29 @@ TEST_P(BattleHandlers, OnlyTheBatterScoresAtMostSixRunsAHalf) {
     Player home = server().createPlayer("Pitcher1");
     Player away = server().createPlayer("Batter11");
     std::string id = challenge(home, away);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 409);  // not fetched yet
+    EXPECT_EQ(runStatus(away, {{"battleId", id}, {"isHome", "0"}}), 409);  // not fetched yet
     ASSERT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 200);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", home, {{"battleId", id}, {"isHome", "1"}}), 403);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "1"}}), 400);
-    for (int i = 0; i < 6; ++i)
-        ASSERT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 200);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 409);
+    EXPECT_EQ(runStatus(home, {{"battleId", id}, {"isHome", "1"}}), 403);
+    EXPECT_EQ(runStatus(away, {{"battleId", id}, {"isHome", "1"}}), 400);
+    for (int i = 0; i < 6; ++i) ASSERT_EQ(runStatus(away, {{"battleId", id}, {"isHome", "0"}}), 200);
+    EXPECT_EQ(runStatus(away, {{"battleId", id}, {"isHome", "0"}}), 409);
     EXPECT_EQ(battle(home, id)["AwayScore"], 6);
     Player stranger = server().createPlayer("Stranger");
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", stranger, {{"battleId", id}, {"isHome", "0"}}), 403);
-    EXPECT_EQ(status("/BattlePitch/RegisterHit", stranger, {{"battleId", "9999"}, {"isHome", "0"}}), 404);
+    EXPECT_EQ(runStatus(stranger, {{"battleId", id}, {"isHome", "0"}}), 403);
+    EXPECT_EQ(runStatus(stranger, {{"battleId", "9999"}, {"isHome", "0"}}), 404);
+}
+
+TEST_P(BattleHandlers, ARunSoonerThanAPitchCanComeIsRefusedAndNotCounted) {
+    Player home = server().createPlayer("Pacer111");
+    Player away = server().createPlayer("Rusher11");
+    std::string id = challenge(home, away);
+    ASSERT_EQ(status("/BattlePitch/GetPitches", away, {{"battleId", id}}), 200);
+    ASSERT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 200);
+    server().clock().advance(RUN_INTERVAL_MS - 1);
+    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 409);
+    server().clock().advance(1);
+    EXPECT_EQ(status("/BattlePitch/RegisterHit", away, {{"battleId", id}, {"isHome", "0"}}), 200);
+    EXPECT_EQ(battle(home, id)["AwayScore"], 2);
 }
 
 TEST_P(BattleHandlers, UploadsComeOnlyFromThePitcherInTurnWithAValidPacket) {

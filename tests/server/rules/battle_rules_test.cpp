@@ -57,16 +57,18 @@ TEST(BattleRules, DecidedOnlyAfterAnEvenHalfFromTheSixthWithRunsApart) {
     EXPECT_TRUE(isDecided(8, 0, 1));
 }
 
+constexpr std::int64_t PACE = 2000;
+
 TEST(BattleRules, OnlyTheBatterFetchesScoresAndResolvesAndOnlyInTurn) {
     Battle battle = startedBattle();
     EXPECT_EQ(fetchPitches(battle, HOME, 2000).refusal, Refusal::NotAllowed);
     ASSERT_TRUE(fetchPitches(battle, AWAY, 2000).ok());
     EXPECT_EQ(battle.transition, PITCH_CONSUMED);
     EXPECT_EQ(fetchPitches(battle, AWAY, 2000).refusal, Refusal::Conflict);
-    EXPECT_EQ(registerRun(battle, HOME, true).refusal, Refusal::NotAllowed);
-    EXPECT_EQ(registerRun(battle, AWAY, true).refusal, Refusal::Invalid);
-    for (int run = 0; run < 6; ++run) ASSERT_TRUE(registerRun(battle, AWAY, false).ok());
-    EXPECT_EQ(registerRun(battle, AWAY, false).refusal, Refusal::Conflict);
+    EXPECT_EQ(registerRun(battle, HOME, true, 2000, PACE).refusal, Refusal::NotAllowed);
+    EXPECT_EQ(registerRun(battle, AWAY, true, 2000, PACE).refusal, Refusal::Invalid);
+    for (int run = 0; run < 6; ++run) ASSERT_TRUE(registerRun(battle, AWAY, false, 2000 + run * PACE, PACE).ok());
+    EXPECT_EQ(registerRun(battle, AWAY, false, 2000 + 6 * PACE, PACE).refusal, Refusal::Conflict);
     EXPECT_EQ(battle.awayScore, 6);
     EXPECT_EQ(resolveHalf(battle, HOME, SWITCH_PITCHERS).refusal, Refusal::NotAllowed);
     EXPECT_EQ(resolveHalf(battle, AWAY, WINNER).refusal, Refusal::Conflict);
@@ -90,13 +92,28 @@ TEST(BattleRules, TheWinnerIsTheFlowsWinner) {
     battle.transition = SENT_PITCH;
     battle.awayScore = 2;
     ASSERT_TRUE(fetchPitches(battle, HOME, 0).ok());
-    for (int run = 0; run < 3; ++run) ASSERT_TRUE(registerRun(battle, HOME, true).ok());
+    for (int run = 0; run < 3; ++run) ASSERT_TRUE(registerRun(battle, HOME, true, run * PACE, PACE).ok());
     EXPECT_EQ(resolveHalf(battle, HOME, STRIKEOUT).refusal, Refusal::Conflict);
     BattleOutcome outcome = resolveHalf(battle, HOME, WINNER);
     ASSERT_TRUE(outcome.ok());
     EXPECT_EQ(outcome.winner, HOME);
     EXPECT_EQ(battle.status, BattleStatus::Finished);
-    EXPECT_EQ(registerRun(battle, HOME, true).refusal, Refusal::Conflict);
+    EXPECT_EQ(registerRun(battle, HOME, true, 9 * PACE, PACE).refusal, Refusal::Conflict);
+}
+
+// No pitch of a real game comes sooner: 3 s of idle time, the flight and 1 s of display.
+TEST(BattleRules, ARunSoonerThanTheIntervalAfterTheLastOfItsHalfIsRefused) {
+    Battle battle = startedBattle();
+    ASSERT_TRUE(fetchPitches(battle, AWAY, 1000).ok());
+    ASSERT_TRUE(registerRun(battle, AWAY, false, 5000, PACE).ok());
+    EXPECT_EQ(registerRun(battle, AWAY, false, 5000 + PACE - 1, PACE).refusal, Refusal::Conflict);
+    EXPECT_EQ(battle.awayScore, 1);
+    ASSERT_TRUE(registerRun(battle, AWAY, false, 5000 + PACE, PACE).ok());
+    // A new half starts its own count: its first run may follow the last one at once.
+    ASSERT_TRUE(resolveHalf(battle, AWAY, SWITCH_PITCHERS).ok());
+    ASSERT_TRUE(uploadPitches(battle, AWAY, HOME, HAND_LEFT, PACKET).ok());
+    ASSERT_TRUE(fetchPitches(battle, HOME, 5000 + PACE).ok());
+    EXPECT_TRUE(registerRun(battle, HOME, true, 5000 + PACE, PACE).ok());
 }
 
 TEST(BattleRules, ChallengeRulesForFeeRejectionAndJoining) {
