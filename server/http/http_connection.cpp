@@ -1,5 +1,7 @@
 #include "server/http/http_connection.h"
 
+#include "server/http/tls_stream.h"
+
 #include <boost/asio/async_result.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -7,10 +9,10 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 
 #include <array>
 #include <chrono>
+#include <memory>
 
 namespace kovalt::server {
 
@@ -94,6 +96,21 @@ asio::awaitable<void> writeReply(Stream& stream, beast::tcp_stream& transport, c
     co_await http::async_write(stream, response, asio::redirect_error(asio::use_awaitable, ec));
 }
 
+// Reads and drops what the peer sends until it pauses, for at most DRAIN_TIME and DRAIN_LIMIT bytes. A
+// coroutine of its own, so that its scratch buffer is not part of every connection's frame.
+template <typename Stream>
+asio::awaitable<void> drain(Stream& stream, beast::tcp_stream& transport) {
+    beast::error_code ec;
+    auto token = asio::redirect_error(asio::use_awaitable, ec);
+    auto scratch = std::make_unique<std::array<char, 4096>>();
+    std::size_t drained = 0;
+    auto until = std::chrono::steady_clock::now() + DRAIN_TIME;
+    while (!ec && drained < DRAIN_LIMIT && std::chrono::steady_clock::now() < until) {
+        transport.expires_after(DRAIN_PAUSE);
+        drained += co_await stream.async_read_some(asio::buffer(*scratch), token);
+    }
+}
+
 // Reads requests one after another and answers each before reading the next, so pipelined requests
 // are answered in the order they came.
 template <typename Stream>
@@ -145,13 +162,7 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
             // The rest of the stream cannot be trusted to start a request. What the peer still sends is
             // read and dropped for a moment, so that closing with unread data does not reset the
             // connection before the peer has read the refusal.
-            std::array<char, 4096> scratch;
-            std::size_t drained = 0;
-            auto until = std::chrono::steady_clock::now() + DRAIN_TIME;
-            while (!ec && drained < DRAIN_LIMIT && std::chrono::steady_clock::now() < until) {
-                transport.expires_after(DRAIN_PAUSE);
-                drained += co_await stream.async_read_some(asio::buffer(scratch), token);
-            }
+            if (!ec) co_await drain(stream, transport);
             co_return;
         }
         auto& message = parser.get();
@@ -221,18 +232,15 @@ asio::awaitable<void> serveConnection(tcp::socket socket, std::shared_ptr<Connec
         handle->stream = nullptr;
         co_return;
     }
-    beast::ssl_stream<beast::tcp_stream> tls(std::move(plain), *setup.tls);
-    handle->stream = &tls.next_layer();
-    if (handle->stopping) co_return;
-    std::size_t used = co_await tls.async_handshake(asio::ssl::stream_base::server, buffer.data(), token);
-    if (!ec) {
-        buffer.consume(used);
-        co_await exchange(tls, tls.next_layer(), buffer, *handle, setup, peer, client);
-    }
+    TlsStream tls(plain, setup.tls->native_handle());
+    tls.prime(buffer.data());
+    buffer.consume(buffer.size());
+    co_await tls.async_handshake(token);
+    if (!ec) co_await exchange(tls, plain, buffer, *handle, setup, peer, client);
     handle->stream = nullptr;
     // No TLS close_notify: the reply is complete by its length, and waiting for the peer's would let a
     // slow peer hold the connection.
-    tls.next_layer().socket().shutdown(tcp::socket::shutdown_send, ec);
+    plain.socket().shutdown(tcp::socket::shutdown_send, ec);
 }
 
 }  // namespace kovalt::server

@@ -265,6 +265,17 @@ TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp) 
     std::string reply = trickle.read();
     EXPECT_TRUE(trickle.closed());
     EXPECT_EQ(reply.find("200 OK"), std::string::npos);
+    // A TLS handshake that stops after its first bytes is cut off at the same time.
+    asio::io_context io;
+    tcp::socket stalled(io);
+    stalled.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(served.port())));
+    asio::write(stalled, asio::buffer(std::string("\x16\x03\x01\x02\x00", 5)));
+    timeval limit{10, 0};
+    setsockopt(stalled.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char byte = 0;
+    boost::system::error_code stalledEnd;
+    EXPECT_EQ(stalled.read_some(asio::buffer(&byte, 1), stalledEnd), 0u);
+    EXPECT_EQ(stalledEnd, asio::error::eof);
     for (auto& connection : slow) {
         connection->read();
         EXPECT_TRUE(connection->closed());
