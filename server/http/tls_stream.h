@@ -47,10 +47,9 @@ public:
     auto async_write_some(const ConstBuffers& buffers, Token&& token) {
         // Everything given is encrypted at once and sent in one write: a reply's header and body are two
         // buffers, and one record each in one segment beats one segment each.
-        return run([buffers, written = std::size_t{0}](TlsStream& self) mutable {
-            return self.writeStep(buffers, written);
-        },
-                   std::forward<Token>(token));
+        return run(
+            [buffers, written = std::size_t{0}](TlsStream& self) mutable { return self.writeStep(buffers, written); },
+            std::forward<Token>(token));
     }
 
 private:
