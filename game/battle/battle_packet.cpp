@@ -1,5 +1,6 @@
 #include "game/battle/battle_packet.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/core/enum_names.h"
@@ -47,6 +48,14 @@ std::optional<std::string> Problem(BallType ballType, PitchHand hand, const Batt
     if (!pitch_grid::IsOnGrid(pitch.GridIndex)) return "its target cell is off the grid";
     if (!pitch_grid::StartCell(ballType, pitch.PitchKey, hand, pitch.GridIndex)) return "it would start off the grid";
     return std::nullopt;
+}
+
+bool Aimed(const BattlePitch& pitch) {
+    return pitch.PitchKey != PitchKey::Unassigned && pitch_grid::IsOnGrid(pitch.GridIndex);
+}
+
+bool Complete(std::span<const BattlePitch> pitches) {
+    return pitches.size() == static_cast<std::size_t>(PITCHES) && std::all_of(pitches.begin(), pitches.end(), Aimed);
 }
 
 std::optional<std::string> Write(BallType ballType, PitchHand hand, std::span<const BattlePitch> pitches) {

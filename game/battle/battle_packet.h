@@ -33,6 +33,11 @@ inline constexpr int PITCHES = 6;
 // the grid); empty when it can.
 std::optional<std::string> Problem(BallType ballType, PitchHand hand, const BattlePitch& pitch);
 
+// A pitch with a key and a target on the grid.
+bool Aimed(const BattlePitch& pitch);
+// Exactly six aimed pitches: what a turn needs before it can be sent.
+bool Complete(std::span<const BattlePitch> pitches);
+
 // The packet of exactly six throwable pitches by Left or Right; empty (and
 // logged) otherwise, so nothing the web service would refuse is sent.
 std::optional<std::string> Write(BallType ballType, PitchHand hand, std::span<const BattlePitch> pitches);

@@ -111,11 +111,7 @@ void BattleManager::SetPitchHand(PitchHand pitchHand) {
 }
 
 bool BattleManager::ValidatePitches(std::span<const BattlePitch> battlePitches) {
-    if (battlePitches.size() != static_cast<std::size_t>(battle_packet::PITCHES)) return false;
-    for (const BattlePitch& pitch : battlePitches)
-        if (pitch.PitchKey == PitchKey::Unassigned || pitch.GridIndex < 0 || pitch.GridIndex >= pitch_grid::CELLS)
-            return false;
-    return true;
+    return battle_packet::Complete(battlePitches);
 }
 
 void BattleManager::SendPitch() {

@@ -44,8 +44,9 @@ inline Vec3 Slerp(Vec3 a, Vec3 b, float t) {
     Vec3 na = a * (1.0f / la), nb = b * (1.0f / lb);
     float cosTheta = std::clamp(Dot(na, nb), -1.0f, 1.0f);
     float theta = std::acos(cosTheta);
-    if (theta < 1e-4f) return Lerp(a, b, t);
     float s = std::sin(theta);
+    // Parallel or opposite directions have no plane to turn in.
+    if (theta < 1e-4f || s < 1e-4f) return Lerp(a, b, t);
     Vec3 dir = na * (std::sin((1 - t) * theta) / s) + nb * (std::sin(t * theta) / s);
     return dir * Lerp(la, lb, t);
 }

@@ -25,9 +25,16 @@ namespace kovalt::testing {
 // Run feeds it a script and returns the answers, parsed.
 class DriverFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { DrawAt(270, 480); }
+
+    // Draws off-screen at this size from now on (the canvas's own, 1080 by
+    // 1920, for a screen whose pixels are checked).
+    void DrawAt(int width, int height) {
+        driver.reset();
+        loop.reset();
+        renderer.reset();
         std::string error;
-        surface = SoftwareSurface::Create(270, 480, error);
+        surface = SoftwareSurface::Create(width, height, error);
         ASSERT_TRUE(surface) << error;
         renderer = std::make_unique<SceneRenderer>(surface->Renderer(), FindFontFiles());
         loop = std::make_unique<FrameLoop>(
