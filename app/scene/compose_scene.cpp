@@ -17,26 +17,26 @@ namespace {
 
 using namespace screen_parts;
 
-// Canvas rows, measured from the top edge; everything stands clear of the
-// battle window's banner strip at the bottom.
-constexpr float kTitleY = 232;
-constexpr float kHintY = 336;
+// Canvas rows, measured from the top edge. The battle's scoreboard band
+// (184 to 416) stays over the composer, so every screen starts under it, and
+// everything stands clear of the battle window's banner strip at the bottom.
+constexpr float kTitleY = 472;
 
 // The setup screen's slots: two columns of three cards.
-constexpr Vec2 kSlotSize{house::HALF_COLUMN, 320};
-constexpr float kSlotsTop = 400;
-constexpr float kReadyY = 1440;
+constexpr Vec2 kSlotSize{house::HALF_COLUMN, 288};
+constexpr float kSlotsTop = 548;
+constexpr float kReadyY = 1500;
 constexpr float kActionsY = 1600;
 constexpr float kActionHeight = 140;
 
 // The aiming screen: the menu in two rows of three, the grid below it.
 constexpr Vec2 kOptionSize{312, 120};
-constexpr float kOptionsTop = 330;
-constexpr float kCell = 144;
+constexpr float kOptionsTop = 448;
+constexpr float kCell = 128;
 constexpr float kCellGap = 16;
 constexpr float kCellStep = kCell + kCellGap;
 constexpr float kGridSize = 5 * kCell + 4 * kCellGap + 2 * kCellGap;
-constexpr float kGridTop = 640;
+constexpr float kGridTop = 728;
 
 // A strike-zone cell reads lighter than the ball zone around it.
 constexpr Color kZoneTile = house::Hex(0xF5F7FA, 0.22f);
@@ -68,9 +68,8 @@ ActionRow AddActionRow(SceneObject& screen, const char* nextName, const char* ne
                            kActionsY, ButtonLook::Primary)};
 }
 
-void AddScreenTitle(SceneObject& screen, const char* title, const char* hint) {
-    AddTitle(screen, "Title", title, At(540 + 140, kTitleY), {700, 120}, house::TITLE_L);
-    Colour(AddLabel(screen, "Hint", hint, At(540, kHintY), {house::CONTENT_WIDTH, 64}, house::LABEL_S), house::MUTED);
+void AddScreenTitle(SceneObject& screen, const char* title) {
+    AddTitle(screen, "Title", title, At(540, kTitleY), {house::CONTENT_WIDTH, 80}, house::TITLE_M);
 }
 
 // --- the hand screen ---
@@ -83,12 +82,12 @@ void BuildHandScreen(SceneObject& composer, ComposeScene& scene, PitchManager& m
     hands.pitchManager = manager;
     manager.handSelection = hands;
     hands.backButton = AddBackButton(screen, "BackButton");
-    AddScreenTitle(screen, "YOUR ARM", "Throw left- or right-handed this turn");
+    AddScreenTitle(screen, "LEFT OR RIGHT ARM?");
 
     constexpr float kSide = house::HALF_COLUMN;
     for (bool left : {true, false}) {
         const float x = house::MARGIN + kSide / 2 + (left ? 0 : kSide + 24);
-        auto& card = AddBox(screen, left ? "LeftHandButton" : "RightHandButton", At(x, 440 + kSide / 2), {kSide, kSide},
+        auto& card = AddBox(screen, left ? "LeftHandButton" : "RightHandButton", At(x, 560 + kSide / 2), {kSide, kSide},
                             house::NAVY);
         card.GetComponent<Image>()->cornerRadius = house::CARD_RADIUS;
         auto& button = card.AddComponent<Button>();
@@ -103,7 +102,7 @@ void BuildHandScreen(SceneObject& composer, ComposeScene& scene, PitchManager& m
     auto& legend = Colour(AddText(screen, "Legend",
                                   "The batter sees your arm before the first pitch, and each pitch breaks its own way "
                                   "for a left or a right arm.",
-                                  house::BODY_L, At(540, 1080), {house::CONTENT_WIDTH, 160}),
+                                  house::BODY_L, At(540, 1160), {house::CONTENT_WIDTH, 160}),
                           house::MUTED);
     legend.align = TextAlign::Left;
 
@@ -128,13 +127,13 @@ void BuildSlot(SceneObject& screen, int index, ComposeScene& scene) {
     Colour(AddLabel(card, "Number", std::to_string(index + 1), {-kSlotSize.x / 2 + 48, kSlotSize.y / 2 - 44}, {64, 56},
                     house::LABEL_S),
            house::GOLD);
-    auto& icon = AddBox(card, "Icon", {0, 56}, {136, 136}, WHITE);
+    auto& icon = AddBox(card, "Icon", {0, 52}, {120, 120}, WHITE);
     icon.GetComponent<Image>()->preserveAspect = true;
     slot.pitchImage = *icon.GetComponent<Image>();
     slot.pitchName =
-        AddLabel(card, "PitchName", PitchSelectionButton::EMPTY_NAME, {0, -60}, {kSlotSize.x - 48, 56}, house::LABEL_M);
+        AddLabel(card, "PitchName", PitchSelectionButton::EMPTY_NAME, {0, -52}, {kSlotSize.x - 48, 56}, house::LABEL_M);
     slot.targetText = Colour(
-        AddText(card, "Target", PitchSelectionButton::NO_TARGET, house::BODY_S, {0, -116}, {kSlotSize.x - 48, 48}),
+        AddText(card, "Target", PitchSelectionButton::NO_TARGET, house::BODY_S, {0, -104}, {kSlotSize.x - 48, 48}),
         house::MUTED);
     scene.slots[static_cast<std::size_t>(index)] = &slot;
 }
@@ -144,7 +143,7 @@ void BuildSetupScreen(SceneObject& composer, ComposeScene& scene, PitchManager& 
     scene.setupScreen = &screen;
     manager.pitchSetupMenu = screen;
     manager.backButton = AddBackButton(screen, "BackButton");
-    AddScreenTitle(screen, "SIX PITCHES", "Tap a slot to choose its pitch and where it ends");
+    AddScreenTitle(screen, "TAP A SLOT TO AIM ITS PITCH");
     for (int i = 0; i < PitchManager::MAX_BATTLE_PITCHES; ++i) BuildSlot(screen, i, scene);
     manager.readyText = AddLabel(screen, "Ready", "0 / 6 READY", At(540, kReadyY), {house::CONTENT_WIDTH, 64});
     const ActionRow actions = AddActionRow(screen, "SendButton", "SEND PITCHES");
@@ -221,7 +220,6 @@ void BuildAimScreen(SceneObject& composer, ComposeScene& scene, PitchManager& ma
     aim.pitchSetup = *scene.setupScreen;
     manager.aimPitch = aim;
     aim.backButton = AddBackButton(screen, "BackButton");
-    AddTitle(screen, "Title", "AIM IT", At(540 + 140, kTitleY - 8), {700, 120}, house::TITLE_L);
     const std::vector<PitchKey> baseball{PitchKey::BB4Seam,     PitchKey::BB2Seam,  PitchKey::BB4SeamChangeup,
                                          PitchKey::BBCurveball, PitchKey::BBSlider, PitchKey::BB2SeamChangeup};
     const std::vector<PitchKey> softball{PitchKey::SB4Seam,    PitchKey::SBChangeup, PitchKey::SBCurveball,
@@ -229,7 +227,7 @@ void BuildAimScreen(SceneObject& composer, ComposeScene& scene, PitchManager& ma
     aim.baseballPitchMenu = BuildMenu(screen, "BaseballMenu", baseball, scene);
     aim.softballPitchMenu = BuildMenu(screen, "SoftballMenu", softball, scene);
     BuildAimGrid(screen, scene, aim, art);
-    Colour(AddText(screen, "Legend", "Pick a pitch, then the cell where it ends. Dark cells are out of its reach.",
+    Colour(AddText(screen, "Legend", "Pick a pitch, then the cell where it ends. Greyed cells are out of its reach.",
                    house::BODY_S, At(540, kGridTop + kGridSize + 56), {house::CONTENT_WIDTH, 80}),
            house::MUTED);
     manager.saveButton = AddWideButton(screen, "SaveButton", "SAVE PITCH", house::MARGIN, house::CONTENT_WIDTH,
@@ -271,12 +269,12 @@ PitchInstructions& BuildPitchInstructions(SceneObject& parent) {
         {"PitcherBaseball",
          "YOU PITCH",
          {"Choose the arm you throw with.", "Fill all six slots: a pitch, and the cell where it ends.",
-          "Dark cells are out of a pitch's reach: a curveball cannot end in the top row.",
+          "Greyed cells are out of a pitch's reach: a curveball cannot end in the top row.",
           "Send them; your opponent bats against them on their turn."}},
         {"PitcherSoftball",
          "YOU PITCH",
          {"Choose the arm you throw with.", "Fill all six slots: a pitch, and the cell where it ends.",
-          "Dark cells are out of a pitch's reach: a riseball cannot end in the bottom rows.",
+          "Greyed cells are out of a pitch's reach: a riseball cannot end in the bottom rows.",
           "Send them; your opponent bats against them on their turn."}},
         {"HitterBaseball",
          "YOU BAT",
@@ -309,23 +307,24 @@ PitchInstructions& BuildPitchInstructions(SceneObject& parent) {
     return overlay;
 }
 
-NewPitchTransition& BuildNewPitchPanel(SceneObject& parent, PitchInstructions& instructions) {
-    auto& panel = AddFullPanel(parent, "NewPitch");
+NewPitchTransition& AddNewPitchDisplays(SceneObject& panel, PitchInstructions& instructions) {
     auto& transition = panel.AddComponent<NewPitchTransition>();
     transition.pitchInstructions = instructions;
+    const float bottom = -panel.rect.size.y / 2;
     for (bool left : {true, false}) {
-        auto& display = AddCard(panel, left ? "LeftDisplay" : "RightDisplay", {0, 80}, {house::CONTENT_WIDTH, 640});
-        Colour(AddLabel(display, "Heading", "YOUR OPPONENT THROWS", {0, 250}, {920, 64}, house::LABEL_M), house::MUTED);
-        auto& picture = AddBox(display, "Hand", {0, 20}, {320, 320}, WHITE);
+        auto& display =
+            AddBox(panel, left ? "LeftDisplay" : "RightDisplay", {0, bottom + 120}, {920, 160}, house::TRANSPARENT);
+        auto& picture = AddBox(display, "Hand", {-380, 0}, {140, 140}, WHITE);
         picture.GetComponent<Image>()->preserveAspect = true;
-        AddTitle(display, "Arm", left ? "LEFT-HANDED" : "RIGHT-HANDED", {0, -230}, {920, 120}, house::TITLE_L);
+        AddLabel(display, "Arm", left ? "LEFT-HANDED PITCHER" : "RIGHT-HANDED PITCHER", {80, 0}, {720, 64},
+                 house::LABEL_L);
         display.SetActive(false);
         (left ? transition.LeftDisplay : transition.RightDisplay) = display;
         (left ? transition.leftHandImage : transition.rightHandImage) = *picture.GetComponent<Image>();
     }
-    transition.infoButton =
-        AddButton(panel, "InfoButton", "HOW TO HIT", {0, -360}, {house::HALF_COLUMN, 120}, ButtonLook::Secondary);
-    panel.SetActive(false);
+    // Under the panel, clear of the announcement's own button.
+    transition.infoButton = AddButton(panel, "InfoButton", "HOW TO HIT", {0, bottom - 24 - 60},
+                                      {house::HALF_COLUMN, 120}, ButtonLook::Secondary);
     return transition;
 }
 

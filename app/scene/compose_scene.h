@@ -47,8 +47,9 @@ ComposeScene BuildComposeScene(SceneObject& parent);
 // last under the battle window so that it covers everything. Starts hidden.
 PitchInstructions& BuildPitchInstructions(SceneObject& parent);
 
-// The new-pitch announcement's panel (the opponent's hand and the hitter's
-// info button, "InfoButton"), centred in `parent`; it starts hidden.
-NewPitchTransition& BuildNewPitchPanel(SceneObject& parent, PitchInstructions& instructions);
+// Fills the new-pitch announcement's panel (a card at least 984 by 480): the
+// opponent's hand in a row at its bottom ("LeftDisplay", "RightDisplay") and
+// the hitter's info button under it ("InfoButton").
+NewPitchTransition& AddNewPitchDisplays(SceneObject& panel, PitchInstructions& instructions);
 
 }  // namespace kovalt

@@ -21,7 +21,9 @@ protected:
         auto& window = screen_parts::AddFullPanel(*shell.canvas, "Battle");
         auto& announcement = screen_parts::AddFullPanel(window, "Announcement");
         instructions = &BuildPitchInstructions(window);
-        panel = &BuildNewPitchPanel(announcement, *instructions);
+        auto& card = screen_parts::AddCard(announcement, "NewPitch", {0, 40}, {984, 640});
+        card.SetActive(false);
+        panel = &AddNewPitchDisplays(card, *instructions);
         runner.Frame();
     }
     ~NewPitchTransitionTest() override { PlayerProfile::ResetForTests(); }

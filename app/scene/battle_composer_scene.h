@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/scene/battle_scene.h"
+#include "app/scene/compose_scene.h"
+
+namespace kovalt {
+
+// The composer in the battle screens: its three screens on the battle
+// screen's composer layer (under the scoreboard), the instruction overlay over
+// the whole battle window, and the opponent's hand on the announcement's
+// new-pitch panel, all wired to the battle manager.
+ComposeScene AddComposerToBattle(BattleScene& battle);
+
+}  // namespace kovalt
