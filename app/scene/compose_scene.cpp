@@ -247,7 +247,7 @@ struct Instructions {
 
 ComposeScene BuildComposeScene(SceneObject& parent) {
     ComposeScene scene;
-    auto& composer = AddCover(parent, "Composer", house::NIGHT);
+    auto& composer = AddCover(parent, "PitchComposer", house::NIGHT);
     auto& manager = composer.AddComponent<PitchManager>();
     auto& art = composer.AddComponent<SceneArt>();
     scene.composer = &composer;

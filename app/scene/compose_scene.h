@@ -18,7 +18,7 @@
 namespace kovalt {
 
 // The pitch composer of a battle on the portrait canvas, three screens under
-// one "Composer" object, each a stable path for the driver:
+// one "PitchComposer" object, each a stable path for the driver:
 //   HandSelection: BackButton, InfoButton, LeftHandButton, RightHandButton, ContinueButton
 //   PitchSetup: BackButton, InfoButton, Slot1 .. Slot6, SendButton
 //   AimPitch: BackButton, BaseballMenu/<key> and SoftballMenu/<key> (the key's

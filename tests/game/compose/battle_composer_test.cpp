@@ -23,9 +23,9 @@ protected:
     void ComposeTurn(const char* hand) {
         ASSERT_TRUE(TapComposer(std::string("HandSelection/") + hand));
         ASSERT_TRUE(TapComposer("HandSelection/ContinueButton"));
-        const std::pair<PitchKey, int> pitches[] = {{PitchKey::BBSlider, 12},  {PitchKey::BB4Seam, 0},
+        const std::pair<PitchKey, int> pitches[] = {{PitchKey::BBSlider, 12},    {PitchKey::BB4Seam, 0},
                                                     {PitchKey::BBCurveball, 22}, {PitchKey::BB2Seam, 7},
-                                                    {PitchKey::BB4Seam, 12},    {PitchKey::BB4SeamChangeup, 17}};
+                                                    {PitchKey::BB4Seam, 12},     {PitchKey::BB4SeamChangeup, 17}};
         for (int slot = 0; slot < 6; ++slot) {
             ASSERT_TRUE(TapComposer("PitchSetup/Slot" + std::to_string(slot + 1)));
             ASSERT_TRUE(TapComposer("AimPitch/BaseballMenu/" + EnumName(pitches[slot].first)));
@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(BattleComposerTest, ANewBattleOpensOnTheHandsAndSixTappedPitchesStartItOnce) {
-    battle.manager->OpenBattle(BattleCatalog::BattleProfile(FriendCatalog::DisplayProfile(9, "Closer", "zz2-rookie-xb")));
+    battle.manager->OpenBattle(
+        BattleCatalog::BattleProfile(FriendCatalog::DisplayProfile(9, "Closer", "zz2-rookie-xb")));
     runner.Frame();
     EXPECT_TRUE(compose.handScreen->ActiveInHierarchy());
     ComposeTurn("RightHandButton");
