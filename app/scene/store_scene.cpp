@@ -7,6 +7,7 @@
 #include "app/scene/row_stack.h"
 #include "app/scene/screen_parts.h"
 #include "game/shell/modal_view.h"
+#include "game/store/baller_cell.h"
 #include "game/store/store_products.h"
 #include "platform/scene/image.h"
 #include "platform/scene/scroll_area.h"
@@ -24,49 +25,14 @@ constexpr float kTitleBand = 192;
 constexpr float kColumn = house::HALF_COLUMN;
 constexpr Vec2 kCardSize{kColumn, 400};
 
-struct PowerLook {
-    Products product;
-    const char* picture;
-    const char* name;
-};
-constexpr std::array<PowerLook, 5> kPowers{{
-    {Products::Agent, "power-agent", "AGENT"},
-    {Products::Balk, "power-balk", "BALK"},
-    {Products::Scouted, "power-scouted", "SCOUTED"},
-    {Products::TopProspect, "power-topprospect", "TOP PROSPECT"},
-    {Products::TwentyTen, "power-twentyten", "TWENTY TEN"},
+// The emblem of each super power.
+constexpr std::array<std::pair<Products, const char*>, 5> kPowerEmblems{{
+    {Products::Agent, "power-agent"},
+    {Products::Balk, "power-balk"},
+    {Products::Scouted, "power-scouted"},
+    {Products::TopProspect, "power-topprospect"},
+    {Products::TwentyTen, "power-twentyten"},
 }};
-
-// The name a player reads on a baller's card, from the first part of its
-// product id ("AllStar_Male" is the ALL STAR).
-std::string BallerName(const std::string& productId) {
-    static const std::array<std::pair<const char*, const char*>, 14> names{{
-        {"Battler", "BATTLER"},
-        {"Professional", "PROFESSIONAL"},
-        {"SilverSuper", "SILVER SUPER"},
-        {"AllStar", "ALL STAR"},
-        {"Goldie", "GOLDIE"},
-        {"Hofer", "HALL OF FAMER"},
-        {"FrozenRoper", "FROZEN ROPER"},
-        {"HeaterEater", "HEATER EATER"},
-        {"Jungster", "JUNGSTER"},
-        {"MasterBaller", "MASTER BALLER"},
-        {"BronzeBot", "BRONZE BOT"},
-        {"SilverSlugger", "SILVER SLUGGER"},
-        {"RobotRoyalty", "ROBOT ROYALTY"},
-        {"", ""},
-    }};
-    const std::string family = productId.substr(0, productId.find('_'));
-    for (const auto& [id, name] : names)
-        if (family == id) return name;
-    return family;
-}
-
-std::string BallerKind(const std::string& productId) {
-    if (productId.ends_with("_Female")) return "FEMALE";
-    if (productId.ends_with("_Male")) return "MALE";
-    return "BALLER";
-}
 
 // The price with the seed icon before it, centred on `y`.
 Text& AddPrice(SceneObject& parent, ShownPictures& pictures, const std::string& price, float y, float size,
@@ -89,24 +55,17 @@ StoreButton& AddProductCard(SceneObject& grid, ShownPictures& pictures, const St
     auto& image = *picture.GetComponent<Image>();
     image.preserveAspect = true;
     image.cornerRadius = 0;
-    std::string name, kind;
     if (product.IsSuperPower()) {
-        for (const auto& power : kPowers)
-            if (power.product == product.product) {
-                pictures.Show(image, power.picture);
-                name = power.name;
-            }
-        kind = "SUPER POWER";
+        for (const auto& [power, emblem] : kPowerEmblems)
+            if (power == product.product) pictures.Show(image, emblem);
     } else {
         // A baller's card shows its first look.
         auto& shown = picture.AddComponent<BallerPicture>();
         shown.ballerId = product.ballerPictures.front();
         shown.pictures = services.pictures;
-        name = BallerName(product.productId);
-        kind = BallerKind(product.productId);
     }
-    AddLabel(card, "Name", name, {0, -52}, {kColumn - 40, 52}, house::LABEL_M);
-    AddLabel(card, "Kind", kind, {0, -96}, {kColumn - 40, 36}, house::LABEL_S).color = house::MUTED;
+    AddLabel(card, "Name", product.DisplayName(), {0, -52}, {kColumn - 40, 52}, house::LABEL_M);
+    AddLabel(card, "Kind", product.Kind(), {0, -96}, {kColumn - 40, 36}, house::LABEL_S).color = house::MUTED;
     AddPrice(card, pictures, product.price, -150, 48, house::GOLD);
 
     auto& item = card.AddComponent<StoreButton>();
@@ -123,32 +82,40 @@ StoreButton& AddProductCard(SceneObject& grid, ShownPictures& pictures, const St
     return item;
 }
 
-// The confirmation card: the item's pictures large, what a power does, the
-// buy button with the price, and how the purchase went.
+// The confirmation card: the item's name and what it is, its pictures large,
+// what a power does, the buy button with the price, and how the purchase went.
 PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& pictures, Button*& closeButton) {
     auto& card = AddCard(tab, "PurchaseConfirmation", {0, -40}, {940, 1200});
     card.AddComponent<TouchBlocker>();
     auto& window = card.AddComponent<PurchaseConfirmation>();
 
+    // Clear of the close control at the card's top right.
+    window.NameText = AddTitle(card, "Name", "", {0, 470}, {640, 110}, house::TITLE_L);
+    auto& kind = AddLabel(card, "Kind", "", {0, 385}, {640, 48}, house::LABEL_M);
+    kind.color = house::MUTED;
+    window.KindText = kind;
+
     auto& content = card.AddChild("Content");
-    content.rect.position = {0, 230};
-    content.rect.size = {820, 600};
+    content.rect.position = {0, 100};
+    content.rect.size = {820, 500};
     window.Content = content;
 
-    auto& info = AddText(card, "Info", "", house::BODY_L, {0, -180}, {820, 160});
+    constexpr Vec2 kOutcome{0, -240};
+    constexpr Vec2 kOutcomeSize{820, 160};
+    auto& info = AddText(card, "Info", "", house::BODY_L, kOutcome, kOutcomeSize);
     info.color = house::CHALK;
     window.InfoText = info;
 
-    auto& buy = AddButton(card, "SeedsButton", "", {0, -370}, {520, 140}, ButtonLook::Primary);
+    auto& buy = AddButton(card, "SeedsButton", "", {0, -440}, {520, 140}, ButtonLook::Primary);
     AddPrice(buy.Owner(), pictures, "", 0, 64, house::INK);
     window.SeedsButton = buy;
 
-    auto& success = AddBox(card, "Success", {0, -180}, {820, 160}, house::HIT_DEEP);
+    auto& success = AddBox(card, "Success", kOutcome, kOutcomeSize, house::HIT_DEEP);
     AddTitle(success, "Label", "BOUGHT!", {0, 0}, {780, 120}, house::TITLE_M);
     success.SetActive(false);
     window.SuccessImage = success;
 
-    auto& failed = AddBox(card, "Failed", {0, -180}, {820, 160}, house::STRIKE_DEEP);
+    auto& failed = AddBox(card, "Failed", kOutcome, kOutcomeSize, house::STRIKE_DEEP);
     AddTitle(failed, "Label", "NOT BOUGHT", {0, 24}, {780, 90}, house::TITLE_M);
     AddText(failed, "Body", "No seeds were taken.", house::BODY_L, {0, -48}, {780, 48}).color = house::CHALK;
     failed.SetActive(false);
@@ -224,6 +191,7 @@ Button& AddBallTypeButton(SceneObject& parent, std::string name, std::string lab
 
 void BuildLocker(ShellScene& shell, StoreScene& built) {
     SceneObject& tab = shell.tabs.at(TabId::LockerRoom)->Owner();
+    auto& pictures = PicturesOf(tab, *shell.art);
     auto& locker = tab.AddComponent<LockerRoomView>();
     locker.tabId = TabId::LockerRoom;
     built.locker = &locker;
@@ -251,9 +219,24 @@ void BuildLocker(ShellScene& shell, StoreScene& built) {
     locker.content = area;
 
     auto& templateButton = AddButton(tab, "BallerTemplate", "", {0, 0}, {228, 228}, house::NAVY);
+    auto& cell = templateButton.Owner().AddComponent<BallerCell>();
     auto& picture = AddBox(templateButton.Owner(), "Picture", {0, 0}, {208, 208}, WHITE);
     picture.GetComponent<Image>()->preserveAspect = true;
     picture.GetComponent<Image>()->cornerRadius = 0;
+    cell.picture = picture.GetComponent<Image>();
+    // The picked baller wears a gold ring, as on the sign-up's choice, and a tick.
+    auto& picked = AddFullPanel(templateButton.Owner(), "Picked");
+    auto& ring = picked.AddComponent<Image>();
+    ring.color = house::TRANSPARENT;
+    ring.cornerRadius = house::BUTTON_RADIUS;
+    ring.outlineWidth = 8;
+    ring.outlineColor = house::GOLD;
+    auto& tick = AddAnchored(picked, "Tick", {1, 1}, {-36, -36}, {64, 64});
+    auto& tickImage = tick.AddComponent<Image>();
+    tickImage.preserveAspect = true;
+    pictures.Show(tickImage, "picked");
+    picked.SetActive(false);
+    cell.pickedMark = picked;
     templateButton.Owner().SetActive(false);
     locker.ballerButtonTemplate = templateButton;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/ballers.h"
 #include "game/shell/kovalt_mobile.h"
+#include "game/store/baller_cell.h"
 #include "game/webservice/db_helper.h"
 #include "platform/log/log.h"
 #include "platform/scene/scene.h"
@@ -43,6 +44,7 @@ void LockerRoomView::OnDestroy() { profileSubscription_.Reset(); }
 void LockerRoomView::ProfileUpdated(PlayerProfile& sender, const PlayerProfileUpdatedEventArgs&) {
     targetedBallerId = sender.SelectedBallerId;
     if (auto* image = selectedBallerImage.Get()) image->SetSprite(Ballers::Get512(targetedBallerId));
+    MarkPicked();
 }
 
 void LockerRoomView::OnActivate() {
@@ -114,9 +116,8 @@ void LockerRoomView::LoadBallers() {
         copy.rect.position = {left + static_cast<float>(index % columns) * (cell.x + kGap),
                               -static_cast<float>(index / columns) * (cell.y + kGap)};
         copy.SetActive(true);
-        // The picture sits on the template's first child, inside the button's own frame.
-        if (!copy.Children().empty())
-            if (auto* image = copy.Children().front()->GetComponent<Image>()) image->SetSprite(small);
+        if (auto* cell = copy.GetComponent<BallerCell>())
+            if (auto* image = cell->picture.Get()) image->SetSprite(small);
         auto* button = copy.GetComponent<Button>();
         // The large picture is found by its name, whatever order the packages keep.
         button->onClick.AddListener([this, name] { Pick(name); });
@@ -125,13 +126,24 @@ void LockerRoomView::LoadBallers() {
     }
     const int rows = (index + columns - 1) / columns;
     parent->rect.size.y = std::max(0.0f, static_cast<float>(rows) * (cell.y + kGap) - kGap);
+    MarkPicked();
 }
 
 void LockerRoomView::Pick(const std::string& name) {
     targetedBallerId = name;
     SpriteHandle large = Ballers::Get512(name);
     if (auto* image = selectedBallerImage.Get()) image->SetSprite(large);
+    MarkPicked();
     selected_.RaiseToSubscribers(*this, BallerSelectedEventArgs{Ballers::Get256(name), large});
+}
+
+void LockerRoomView::MarkPicked() {
+    for (auto& button : selectionButtons) {
+        auto* shown = button.Get();
+        auto* cell = shown ? shown->Owner().GetComponent<BallerCell>() : nullptr;
+        if (auto* mark = cell ? cell->pickedMark.Get() : nullptr)
+            mark->SetActive(shown->Owner().Name() == targetedBallerId);
+    }
 }
 
 void LockerRoomView::DehydrateBallers() {

@@ -39,7 +39,7 @@ public:
     // The scrolling list; its content object holds the baller buttons.
     Ref<ScrollArea> content;
     Ref<Image> selectedBallerImage;
-    // Copied once per listed baller; the image of its first child shows the small picture.
+    // Copied once per listed baller; its BallerCell shows the small picture and the picked mark.
     Ref<Button> ballerButtonTemplate;
     Ref<Button> SaveBallerButton;
     std::vector<Ref<Button>> selectionButtons;
@@ -75,6 +75,8 @@ public:
 private:
     void ShowBallType(BallType type);
     void Pick(const std::string& largeName);
+    // Marks the listed baller that is picked now, and only that one.
+    void MarkPicked();
 
     ControlBindings bindings_;
     Subscription profileSubscription_;

@@ -61,6 +61,9 @@ void PurchaseConfirmation::Load(std::string productId, const std::string& price,
                                 const std::vector<SpriteHandle>& sprites, bool live, Purchase purchase) {
     ++opening_;
     productId_ = std::move(productId);
+    const StoreProduct* product = FindProductById(productId_);
+    if (auto* name = NameText.Get()) name->text = product ? product->DisplayName() : std::string();
+    if (auto* kind = KindText.Get()) kind->text = product ? product->Kind() : std::string();
     if (auto* content = Content.Get()) AddPictures(*content, sprites);
 
     auto profile = PlayerProfile::Instance();

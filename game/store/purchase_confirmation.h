@@ -31,6 +31,9 @@ public:
     Ref<Button> SeedsButton;
     Ref<SceneObject> Content;
     Ref<Text> InfoText;
+    // The item's name and what it is.
+    Ref<Text> NameText;
+    Ref<Text> KindText;
 
     void LoadBallerConfirmation(std::string productId, std::string price, const std::vector<SpriteHandle>& sprites);
     void LoadSuperPowerConfirmation(std::string productId, std::string price, std::string info,
@@ -50,6 +53,8 @@ public:
         map.Remap(SeedsButton);
         map.Remap(Content);
         map.Remap(InfoText);
+        map.Remap(NameText);
+        map.Remap(KindText);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/store/store_products.h"
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 
@@ -92,6 +93,41 @@ const std::vector<StoreProduct>& Table() {
 }
 
 }  // namespace
+
+std::string StoreProduct::DisplayName() const {
+    // By the first part of the product id: "AllStar_Male" is the ALL STAR.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> names{{
+        {"Agent", "AGENT"},
+        {"Balk", "BALK"},
+        {"Scouted", "SCOUTED"},
+        {"TopProspect", "TOP PROSPECT"},
+        {"TwentyTen", "TWENTY TEN"},
+        {"Battler", "BATTLER"},
+        {"Professional", "PROFESSIONAL"},
+        {"SilverSuper", "SILVER SUPER"},
+        {"AllStar", "ALL STAR"},
+        {"Goldie", "GOLDIE"},
+        {"Hofer", "HALL OF FAMER"},
+        {"FrozenRoper", "FROZEN ROPER"},
+        {"HeaterEater", "HEATER EATER"},
+        {"Jungster", "JUNGSTER"},
+        {"MasterBaller", "MASTER BALLER"},
+        {"BronzeBot", "BRONZE BOT"},
+        {"SilverSlugger", "SILVER SLUGGER"},
+        {"RobotRoyalty", "ROBOT ROYALTY"},
+    }};
+    const std::string_view family = std::string_view(productId).substr(0, productId.find('_'));
+    for (const auto& [id, name] : names)
+        if (family == id) return std::string(name);
+    return std::string(family);
+}
+
+std::string StoreProduct::Kind() const {
+    if (IsSuperPower()) return "SUPER POWER";
+    if (productId.ends_with("_Female")) return "FEMALE BALLER";
+    if (productId.ends_with("_Male")) return "MALE BALLER";
+    return "BALLER";
+}
 
 int StoreProduct::PriceInSeeds() const {
     int seeds = 0;

@@ -24,6 +24,10 @@ struct StoreProduct {
     bool IsSuperPower() const { return ownership == nullptr; }
     // The price read as a decimal integer.
     int PriceInSeeds() const;
+    // What a player reads on the item: its name ("ALL STAR", "TOP PROSPECT")
+    // and what it is ("FEMALE BALLER", "SUPER POWER").
+    std::string DisplayName() const;
+    std::string Kind() const;
 };
 
 // Every item, in the order of the Products values.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/player_session.h"
+#include "tests/e2e/career_player.h"
 
 // A new player's career through the screens of the real game against a real
 // kovalt-server: up the ladder to the top level, a streak there, a strikeout,
@@ -12,12 +12,6 @@
 // server stored is read from its database at the end.
 namespace kovalt::e2e {
 namespace {
-
-const std::string kCareer = "Canvas/ModeView/Career";
-const std::string kBall = kCareer + "/PlayPanel/SpawnLocation/Ball";
-const std::string kAnswers = kCareer + "/PlayPanel/AnswerButtons/Baseball/";
-const std::string kResult = kCareer + "/ResultPanel";
-const std::string kAd = "Canvas/HouseAds/Card";
 
 // One row of the server's database, read once the server has stopped.
 struct Stored {
@@ -52,69 +46,11 @@ Stored ReadStored(const std::filesystem::path& database) {
     return stored;
 }
 
-class CareerSession : public PlayerSession {
+class CareerSession : public CareerPlayer {
 protected:
-    std::string Text(const std::string& path) {
-        auto shown = game_->Shown(path);
-        auto it = shown.find(path);
-        return it == shown.end() ? std::string{} : it->second.value("text", "");
-    }
-
-    void Answer(bool right) {
-        const std::string pitch = NextPitch(kBall);
-        ASSERT_FALSE(pitch.empty()) << "no pitch came";
-        const std::string wrong = pitch == "BB2Seam" ? "BB4Seam" : "BB2Seam";
-        game_->Do("tap " + kAnswers + (right ? pitch : wrong));
-        UntilBallGone(kBall);
-    }
-    void Play(const std::string& answers) {
-        for (char answer : answers) {
-            Answer(answer == 'H');
-            if (HasFatalFailure()) return;
-        }
-    }
-    void UntilSetup(const std::string& level) {
-        ASSERT_TRUE(game_->Until(kCareer + "/SetupPanel")) << "no setup screen";
-        EXPECT_EQ(Text(kCareer + "/Scoreboard/League"), level);
-    }
-    void WatchTheAd(const std::string& shot) {
-        ASSERT_TRUE(game_->Until(kAd, 60, 1)) << "the ad did not show";
-        Shot(shot);
-        game_->Frames(320);
-        EXPECT_FALSE(game_->IsShown(kAd));
-    }
-
-    void ClimbToTheTopLevel() {
-        DrivenGame& g = *game_;
-        g.Do("tap text \"CAREER\"");
-        ASSERT_TRUE(g.Until(kCareer + "/InstructionsModal")) << "no first-visit instructions";
-        Shot("career-instructions");
-        g.Tap(kCareer + "/ClearModalButton");
-        UntilSetup("LITTLE LEAGUE");
-        Shot("career-setup");
-        const std::vector<std::string> next{"HIGHSCHOOL", "COLLEGE", "MINOR LEAGUE", "MAJOR LEAGUE"};
-        for (std::size_t level = 0; level < next.size(); ++level) {
-            g.Tap(kCareer + "/SetupPanel/StartButton");
-            if (level == 0) {
-                NextPitch(kBall);
-                Shot("career-pitch");
-            }
-            Play("HHHHH");
-            if (HasFatalFailure()) return;
-            ASSERT_TRUE(g.Until(kResult)) << "no result after five hits";
-            const std::string expected =
-                level + 1 < next.size() ? "YOU'VE ADVANCED TO " + next[level] + "!" : "WELCOME TO THE MAJOR LEAGUES!";
-            EXPECT_EQ(Text(kResult + "/Card/ResultText"), expected);
-            if (level == 0) Shot("career-level-passed");
-            g.Tap(kResult + "/Card/ContinueButton");
-            UntilSetup(next[level]);
-            if (HasFatalFailure()) return;
-        }
-    }
-
     void PlayTheRun() {
         DrivenGame& g = *game_;
-        ClimbToTheTopLevel();
+        ClimbToTheTopLevel(true);
         if (HasFatalFailure()) return;
 
         // A streak of three at the top level, then the strikeout.
@@ -151,10 +87,8 @@ protected:
 
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
-        g.Frames(180);  // the seeds count up to the new total
-        const std::string seeds = Text("Canvas/NavigationView/Hud/SeedBox/Seeds");
-        ASSERT_FALSE(seeds.empty()) << "no seed count on the screen";
-        shownSeeds_ = std::stoll(seeds);
+        shownSeeds_ = ShownSeeds();
+        ASSERT_GE(shownSeeds_, 0) << "no seed count on the screen";
 
         // A level under way when the game quits counts as struck out there.
         g.Do("tap text \"CAREER\"");

@@ -48,6 +48,12 @@ public:
         return byPath;
     }
     bool IsShown(const std::string& path) { return Shown(path).count(path) > 0; }
+    // The text an object shows; empty when it is not shown or shows none.
+    std::string Text(const std::string& path) {
+        auto shown = Shown(path);
+        auto it = shown.find(path);
+        return it == shown.end() ? std::string{} : it->second.value("text", "");
+    }
     // Frames until the object is shown; false when it never is within the budget.
     bool Until(const std::string& path, int frames = 3000, int step = 5) {
         for (int run = 0; run < frames; run += step) {

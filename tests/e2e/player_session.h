@@ -40,14 +40,16 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(dir_, ignored);
     }
 
-    void Start(std::vector<std::string> mode) {
+    // The game on a device of its own: `device` names its data directory and its log.
+    void Start(std::vector<std::string> mode, const std::string& device = "device") {
         std::vector<std::string> args{KOVALT_BINARY};
         args.insert(args.end(), mode.begin(), mode.end());
         for (const std::string& a :
-             std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / "device").string(),
+             std::vector<std::string>{"--drive", "--seed", "5", "--data-dir", (dir_ / device).string(),
                                       "--service-root", server_->Root(), "--ca-file", server_->Certificate()})
             args.push_back(a);
-        game_ = std::make_unique<DrivenGame>(args, (dir_ / "game.log").string());
+        const std::string log = device == "device" ? "game.log" : device + ".log";
+        game_ = std::make_unique<DrivenGame>(args, (dir_ / log).string());
         ASSERT_TRUE(game_->Started());
     }
 
@@ -79,6 +81,19 @@ protected:
         EXPECT_GT(settings.value("playerId", 0), 0);
         auto card = g.Shown("Canvas/Prompts/IdCard/Card");
         EXPECT_EQ(card["Canvas/Prompts/IdCard/Card/Key"].value("text", ""), "********");
+    }
+
+    // Signs in with what the player card says, as on a device the player has not used before.
+    void SignIn(const std::string& accountNumber, const std::string& loginKey) {
+        DrivenGame& g = *game_;
+        const std::string signIn = "Canvas/LoginView/Account/SignIn/";
+        ASSERT_TRUE(g.Until("Canvas/LoginView/Account/CreateAccount/HaveAccount"));
+        g.Tap("Canvas/LoginView/Account/CreateAccount/HaveAccount");
+        ASSERT_TRUE(g.Until(signIn + "AccountNumber"));
+        g.Do("type " + signIn + "AccountNumber " + accountNumber);
+        g.Do("type " + signIn + "Key " + loginKey);
+        g.Tap(signIn + "Login");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home")) << "the sign-in was refused";
     }
 
     void CloseStartPrompts() {

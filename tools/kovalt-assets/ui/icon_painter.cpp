@@ -127,14 +127,14 @@ Surface PaintHandButton(bool left, bool selected, int size) {
     return Finish(s, cr);
 }
 
-Surface PaintCheckBadge(const Rgb& colour, int size) {
+Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark) {
     cairo_t* cr;
     Surface s = Start(size, cr);
-    Disc(cr, colour, WHITE);
+    Disc(cr, colour, mark);
     cairo_move_to(cr, 70, 132);
     cairo_line_to(cr, 112, 174);
     cairo_line_to(cr, 190, 90);
-    Set(cr, WHITE);
+    Set(cr, mark);
     cairo_set_line_width(cr, 28);
     cairo_stroke(cr);
     return Finish(s, cr);

@@ -15,7 +15,8 @@ Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size);
 Surface PaintChoosePitchIcon(int size);
 Surface PaintArrow(ArrowShape shape, int zones, int size);
 Surface PaintHandButton(bool left, bool selected, int size);
-Surface PaintCheckBadge(const Rgb& colour, int size);
+// A tick on a disc; the tick and the disc's edge in `mark` (white unless given).
+Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark = {1, 1, 1});
 Surface PaintTierIcon(int tier, int size);
 Surface PaintHitIcon(int size);
 Surface PaintWinIcon(int size);

@@ -77,6 +77,8 @@ void AddScreens(std::vector<Picture>& p) {
         p.push_back({screens, name, [i] { return PaintTabIcon(i, 96); }});
     }
     p.push_back({screens, "seed", [] { return PaintSeedIcon(64); }});
+    // The locker room's mark on the picked baller: a night tick on gold.
+    p.push_back({screens, "picked", [] { return PaintCheckBadge(Hex(0xffc20e), 64, Hex(0x0b1630)); }});
     // The store's super powers, each an emblem of its own colour.
     const std::tuple<const char*, const char*, const char*, unsigned> powers[] = {
         {"power-agent", "AGENT", "PROS", 0x2a4fa8},          {"power-balk", "BALK", "HS / COLLEGE", 0xb3262a},

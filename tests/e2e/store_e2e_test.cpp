@@ -1,0 +1,203 @@
+#include <string>
+
+#include "tests/e2e/career_player.h"
+#include "tests/e2e/service_account.h"
+
+// A player earns seeds in the career, spends them in the store on a baller
+// and a super power, cannot buy a second baller the seeds no longer cover,
+// and plays as the new baller from the locker room; then signs in on another
+// device, which shows what the first one did. Through the screens of the real
+// game against a real kovalt-server.
+namespace kovalt::e2e {
+namespace {
+
+const std::string kHub = "Canvas/NavigationView/NavigationHub/";
+const std::string kStore = "Canvas/NavigationView/Tabs/Store";
+const std::string kGrid = kStore + "/Scroll/Content/";
+const std::string kWindow = kStore + "/PurchaseConfirmation";
+const std::string kLocker = "Canvas/NavigationView/Tabs/LockerRoom";
+const std::string kHudPicture = "Canvas/NavigationView/Hud/Profile";
+const std::string kPowers = "Canvas/ModeView/Career/SuperPowers/Card";
+
+// What the player saw on the first device.
+struct Shown {
+    long long seeds = -1;
+    std::string baller;
+    std::string scoutedCount;
+};
+
+class StoreSession : public CareerPlayer {
+protected:
+    nlohmann::json Object(const std::string& path) {
+        auto shown = game_->Shown(path);
+        auto it = shown.find(path);
+        return it == shown.end() ? nlohmann::json::object() : it->second;
+    }
+    bool Usable(const std::string& path) { return Object(path).value("usable", false); }
+    std::string Sprite(const std::string& path) { return Object(path).value("sprite", ""); }
+
+    // Climbs the ladder (100 seeds), then 40 hits at the top level at 5 each,
+    // and strikes out: 300 seeds, a baller's and a power's worth.
+    void EarnSeeds() {
+        DrivenGame& g = *game_;
+        ClimbToTheTopLevel();
+        if (HasFatalFailure()) return;
+        g.Tap(kCareer + "/SetupPanel/StartButton");
+        Play(std::string(40, 'H') + "SSS");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(g.Until(kResult));
+        EXPECT_EQ(Text(kResult + "/Card/ResultText"), "YOU'RE OUTA HERE!");
+        g.Tap(kCareer + "/BackButton");
+        ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
+        EXPECT_EQ(ShownSeeds(), 300);
+    }
+
+    // Drags the store's grid up, as a finger does, until the card is in sight.
+    void BringIntoSight(const std::string& card) {
+        for (int drag = 0; drag < 12; ++drag) {
+            auto view = Object(kStore + "/Scroll").value("rect", nlohmann::json::array({0, 0, 0, 0}));
+            const int viewBottom = view[1].get<int>() + view[3].get<int>();
+            // A card below the list's edge is not drawn, so it has no place yet.
+            int below = 600;
+            if (auto rect = Object(card); rect.contains("rect")) {
+                below = rect["rect"][1].get<int>() + rect["rect"][3].get<int>() - viewBottom;
+                if (below <= 0) return;
+            }
+            const int x = 540, from = viewBottom - 100, to = from - std::min(600, below + 50);
+            game_->Do("touch begin " + std::to_string(x) + " " + std::to_string(from));
+            game_->Frames(2);
+            for (int step = 1; step <= 4; ++step) {
+                game_->Do("touch move " + std::to_string(x) + " " + std::to_string(from + (to - from) * step / 4));
+                game_->Frames(1);
+            }
+            game_->Do("touch end " + std::to_string(x) + " " + std::to_string(to));
+            game_->Frames(3);
+        }
+        ADD_FAILURE() << card << " never came into sight";
+    }
+
+    // Opens an item's confirmation; its name and its price show on it.
+    void Open(const std::string& product, const std::string& name, const std::string& price) {
+        BringIntoSight(kGrid + product);
+        game_->Tap(kGrid + product);
+        ASSERT_TRUE(game_->Until(kWindow, 30, 1)) << product << " opened no window";
+        EXPECT_EQ(Text(kWindow + "/Name"), name);
+        EXPECT_EQ(Text(kWindow + "/SeedsButton/Price"), price);
+    }
+    void Buy(const std::string& product, const std::string& name, const std::string& price, long long seedsAfter,
+             const std::string& shot) {
+        Open(product, name, price);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Usable(kWindow + "/SeedsButton")) << product;
+        if (!shot.empty()) Shot(shot);
+        game_->Tap(kWindow + "/SeedsButton");
+        ASSERT_TRUE(game_->Until(kWindow + "/Success", 600, 1)) << product << " was not bought";
+        EXPECT_FALSE(game_->IsShown(kWindow + "/Failed"));
+        EXPECT_EQ(ShownSeeds(), seedsAfter) << "after " << product;
+        if (!shot.empty()) Shot(shot + "-bought");
+        game_->Tap(kWindow + "/Close");
+        EXPECT_FALSE(game_->IsShown(kWindow));
+    }
+
+    void ShopInTheStore() {
+        DrivenGame& g = *game_;
+        g.Tap(kHub + "StoreButton");
+        ASSERT_TRUE(g.Until(kGrid + "Battler_Female"));
+        EXPECT_FALSE(g.IsShown(kGrid + "Battler_Female/Owned"));
+        Buy("Battler_Female", "BATTLER", "200", 100, "store-confirmation");
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(g.IsShown(kGrid + "Battler_Female/Owned")) << "the bought baller is not marked owned";
+        Shot("store");
+        Buy("Scouted", "SCOUTED", "100", 0, "");
+        if (HasFatalFailure()) return;
+
+        // 0 seeds left: the next baller cannot be bought, and a tap on its
+        // buy button charges nothing.
+        Open("Professional_Male", "PROFESSIONAL", "200");
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(g.IsShown(kWindow + "/SeedsButton"));
+        EXPECT_FALSE(Usable(kWindow + "/SeedsButton"));
+        EXPECT_EQ(g.Send("tap " + kWindow + "/SeedsButton").value("ok", true), false);
+        g.Frames(60);
+        EXPECT_FALSE(g.IsShown(kWindow + "/Success"));
+        EXPECT_EQ(ShownSeeds(), 0);
+        g.Tap(kWindow + "/Close");
+    }
+
+    // Picks the bought baller in the locker room and saves it.
+    void PlayAsTheNewBaller() {
+        DrivenGame& g = *game_;
+        g.Tap(kHub + "LockerRoomButton");
+        const std::string cell = kLocker + "/Scroll/Content/bronze-viking-female-bb";
+        ASSERT_TRUE(g.Until(cell)) << "the bought baller is not in the locker";
+        EXPECT_FALSE(g.IsShown(kLocker + "/Scroll/Content/bronze-viking-female-sb")) << "a softball look for baseball";
+        g.Tap(cell);
+        EXPECT_EQ(Sprite(kLocker + "/Picked/Baller"), "bronze-viking-female-bb");
+        EXPECT_TRUE(g.IsShown(cell + "/Picked")) << "the picked baller is not marked";
+        g.Tap(kLocker + "/Picked/Save");
+        for (int i = 0; i < 600 && Sprite(kHudPicture) != "bronze-viking-female-bb"; ++i) g.Frames(1);
+        EXPECT_EQ(Sprite(kHudPicture), "bronze-viking-female-bb") << "the heads-up bar kept the old baller";
+        Shot("locker-room");
+    }
+
+    std::string ScoutedCount() {
+        DrivenGame& g = *game_;
+        g.Tap(kHub + "HomeButton");
+        g.Do("tap text \"CAREER\"");
+        if (!g.Until(kCareer + "/SetupPanel")) return "no setup screen";
+        g.Tap(kCareer + "/SuperPowerButton");
+        if (!g.Until(kPowers)) return "no super powers";
+        const std::string count = Text(kPowers + "/Content/Scouted/Count");
+        g.Tap(kPowers + "/Close");
+        g.Tap(kCareer + "/BackButton");
+        g.Until("Canvas/NavigationView/Tabs/Home");
+        return count;
+    }
+
+    Shown WhatTheScreensShow() {
+        Shown shown;
+        shown.seeds = ShownSeeds();
+        shown.baller = Sprite(kHudPicture);
+        shown.scoutedCount = ScoutedCount();
+        return shown;
+    }
+};
+
+TEST_F(StoreSession, SeedsEarnedInTheCareerBuyABallerAndAPowerThatAnotherDeviceShows) {
+    const Credentials card = CreateAccount(*server_, "Store Fan");
+    ASSERT_FALSE(card.loginKey.empty());
+
+    Start({"--headless"});
+    SignIn(card.accountNumber, card.loginKey);
+    if (HasFatalFailure()) return;
+    CloseStartPrompts();
+    EarnSeeds();
+    if (HasFatalFailure()) return;
+    ShopInTheStore();
+    if (HasFatalFailure()) return;
+    PlayAsTheNewBaller();
+    if (HasFatalFailure()) return;
+    const Shown first = WhatTheScreensShow();
+    EXPECT_EQ(first.seeds, 0);
+    EXPECT_EQ(first.baller, "bronze-viking-female-bb");
+    EXPECT_EQ(first.scoutedCount, "1");
+    EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "game.log");
+
+    Start({"--headless"}, "other-device");
+    SignIn(card.accountNumber, card.loginKey);
+    if (HasFatalFailure()) return;
+    CloseStartPrompts();
+    const Shown other = WhatTheScreensShow();
+    EXPECT_EQ(other.seeds, first.seeds);
+    EXPECT_EQ(other.baller, first.baller);
+    EXPECT_EQ(other.scoutedCount, first.scoutedCount);
+    game_->Tap(kHub + "StoreButton");
+    EXPECT_TRUE(game_->Until(kGrid + "Battler_Female/Owned", 30)) << "the baller is not owned on the other device";
+    game_->Tap(kHub + "LockerRoomButton");
+    EXPECT_TRUE(game_->Until(kLocker + "/Scroll/Content/bronze-viking-female-bb/Picked", 30));
+    EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "other-device.log");
+    EXPECT_EQ(server_->Stop(), 0);
+}
+
+}  // namespace
+}  // namespace kovalt::e2e
