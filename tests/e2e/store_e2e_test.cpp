@@ -89,7 +89,7 @@ protected:
         Open(product, name, price);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Usable(kWindow + "/SeedsButton")) << product;
-        if (!shot.empty()) Shot(shot);
+        if (!shot.empty()) Shot(shot + "-buying");
         game_->Tap(kWindow + "/SeedsButton");
         ASSERT_TRUE(game_->Until(kWindow + "/Success", 600, 1)) << product << " was not bought";
         EXPECT_FALSE(game_->IsShown(kWindow + "/Failed"));
@@ -104,7 +104,7 @@ protected:
         g.Tap(kHub + "StoreButton");
         ASSERT_TRUE(g.Until(kGrid + "Battler_Female"));
         EXPECT_FALSE(g.IsShown(kGrid + "Battler_Female/Owned"));
-        Buy("Battler_Female", "BATTLER", "200", 100, "store-confirmation");
+        Buy("Battler_Female", "BATTLER", "200", 100, "store");
         if (HasFatalFailure()) return;
         EXPECT_TRUE(g.IsShown(kGrid + "Battler_Female/Owned")) << "the bought baller is not marked owned";
         Shot("store");
