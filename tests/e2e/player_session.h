@@ -100,8 +100,12 @@ protected:
         DrivenGame& g = *game_;
         for (int i = 0; i < 10; ++i) {
             auto prompts = g.Shown("Canvas/Prompts");
+            // The one on top first: the card, the age an account has not given yet, the e-mail.
             if (prompts.count("Canvas/Prompts/IdCard/Card/Close")) {
                 g.Tap("Canvas/Prompts/IdCard/Card/Close");
+            } else if (prompts.count("Canvas/Prompts/AgePopup/Card/Submit")) {
+                g.Do("choose Canvas/Prompts/AgePopup/Card/Age 30");
+                g.Tap("Canvas/Prompts/AgePopup/Card/Submit");
             } else if (prompts.count("Canvas/Prompts/EmailPopup/Card/Submit")) {
                 g.Do("type Canvas/Prompts/EmailPopup/Card/Email fan@example.com");
                 g.Do("type Canvas/Prompts/EmailPopup/Card/ConfirmEmail fan@example.com");
@@ -111,6 +115,7 @@ protected:
             }
             g.Frames(30);
         }
+        EXPECT_FALSE(g.IsShown("Canvas/Prompts/AgePopup"));
         EXPECT_FALSE(g.IsShown("Canvas/Prompts/IdCard"));
         EXPECT_FALSE(g.IsShown("Canvas/Prompts/EmailPopup"));
         Shot("home");

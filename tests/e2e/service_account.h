@@ -23,8 +23,8 @@ inline Credentials CreateAccount(const testing::ServerProcess& server, const std
     client.set_ca_cert_path(server.Certificate().c_str());
     client.enable_server_certificate_verification(true);
     client.set_read_timeout(30);
-    const std::string form = "user=" + httplib::detail::encode_query_param(name) +
-                             "&gameType=0&ballerId=zz2-rookie-xb&age=0";
+    const std::string form =
+        "user=" + httplib::detail::encode_query_param(name) + "&gameType=0&ballerId=zz2-rookie-xb&age=0";
     auto reply = client.Post("/UserProfile/CreateAccount", form, "application/x-www-form-urlencoded");
     if (!reply) {
         ADD_FAILURE() << "create account: " << httplib::to_string(reply.error());

@@ -18,6 +18,7 @@ const std::string kWindow = kStore + "/PurchaseConfirmation";
 const std::string kLocker = "Canvas/NavigationView/Tabs/LockerRoom";
 const std::string kHudPicture = "Canvas/NavigationView/Hud/Profile";
 const std::string kPowers = "Canvas/ModeView/Career/SuperPowers/Card";
+const std::string kReward = "Canvas/Prompts/Reward";
 
 // What the player saw on the first device.
 struct Shown {
@@ -47,6 +48,11 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(g.Until(kResult));
         EXPECT_EQ(Text(kResult + "/Card/ResultText"), "YOU'RE OUTA HERE!");
+        // A streak of 40 unlocks the bronze bots (10), silver sluggers (15) and robot royalty (30).
+        ASSERT_TRUE(g.Until(kReward, 60)) << "no reward for the streak";
+        Shot("career-reward");
+        for (int shown = 0; shown < 5 && g.IsShown(kReward); ++shown) g.Tap(kReward + "/Card/Close");
+        EXPECT_FALSE(g.IsShown(kReward));
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
         EXPECT_EQ(ShownSeeds(), 300);
@@ -130,6 +136,8 @@ protected:
         g.Tap(kHub + "LockerRoomButton");
         const std::string cell = kLocker + "/Scroll/Content/bronze-viking-female-bb";
         ASSERT_TRUE(g.Until(cell)) << "the bought baller is not in the locker";
+        EXPECT_TRUE(g.IsShown(kLocker + "/Scroll/Content/robotroyalty-female-xb"))
+            << "the streak's reward is not there";
         EXPECT_FALSE(g.IsShown(kLocker + "/Scroll/Content/bronze-viking-female-sb")) << "a softball look for baseball";
         g.Tap(cell);
         EXPECT_EQ(Sprite(kLocker + "/Picked/Baller"), "bronze-viking-female-bb");
@@ -145,6 +153,8 @@ protected:
         g.Tap(kHub + "HomeButton");
         g.Do("tap text \"CAREER\"");
         if (!g.Until(kCareer + "/SetupPanel")) return "no setup screen";
+        // The device's first visit explains the screen first.
+        if (g.IsShown(kCareer + "/InstructionsModal")) g.Tap(kCareer + "/ClearModalButton");
         g.Tap(kCareer + "/SuperPowerButton");
         if (!g.Until(kPowers)) return "no super powers";
         const std::string count = Text(kPowers + "/Content/Scouted/Count");
