@@ -246,10 +246,13 @@ void BuildReward(ShellScene& shell, StoreScene& built) {
     SceneObject& layer = prompts ? *prompts : *shell.canvas;
     Prompt prompt = AddPrompt(layer, "Reward", {940, 900}, "NEW BALLERS!", Skippable::Yes);
     auto& reward = prompt.cover->AddComponent<RewardView>();
-    auto& first = AddBox(*prompt.card, "First", {-220, -40}, {400, 560}, WHITE);
+    auto& name = AddLabel(*prompt.card, "Name", "", {0, 260}, {780, 56}, house::LABEL_L);
+    name.color = house::GOLD;
+    reward.rewardName = name;
+    auto& first = AddBox(*prompt.card, "First", {-220, -80}, {400, 560}, WHITE);
     first.GetComponent<Image>()->preserveAspect = true;
     first.GetComponent<Image>()->cornerRadius = 0;
-    auto& second = AddBox(*prompt.card, "Second", {220, -40}, {400, 560}, WHITE);
+    auto& second = AddBox(*prompt.card, "Second", {220, -80}, {400, 560}, WHITE);
     second.GetComponent<Image>()->preserveAspect = true;
     second.GetComponent<Image>()->cornerRadius = 0;
     reward.rewardImage = first.GetComponent<Image>();

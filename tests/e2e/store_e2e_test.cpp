@@ -49,9 +49,12 @@ protected:
         ASSERT_TRUE(g.Until(kResult));
         EXPECT_EQ(Text(kResult + "/Card/ResultText"), "YOU'RE OUTA HERE!");
         // A streak of 40 unlocks the bronze bots (10), silver sluggers (15) and robot royalty (30).
-        ASSERT_TRUE(g.Until(kReward, 60)) << "no reward for the streak";
-        Shot("career-reward");
-        for (int shown = 0; shown < 5 && g.IsShown(kReward); ++shown) g.Tap(kReward + "/Card/Close");
+        for (const char* family : {"BRONZE BOTS", "SILVER SLUGGERS", "ROBOT ROYALTY"}) {
+            ASSERT_TRUE(g.Until(kReward, 60)) << "no reward for the streak: " << family;
+            EXPECT_EQ(Text(kReward + "/Card/Name"), family);
+            if (family[0] == 'B') Shot("career-reward");
+            g.Tap(kReward + "/Card/Close");
+        }
         EXPECT_FALSE(g.IsShown(kReward));
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));

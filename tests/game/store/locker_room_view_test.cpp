@@ -33,6 +33,14 @@ protected:
         return std::find(names.begin(), names.end(), name) != names.end();
     }
     std::string Picked() const { return store.locker->selectedBallerImage->SpriteName(); }
+    // The listed ballers that wear the picked mark.
+    std::vector<std::string> Marked() const {
+        std::vector<std::string> names;
+        for (const auto& name : Listed())
+            if (Shown(std::string(LIST) + "/" + name + "/Picked")) names.push_back(name);
+        return names;
+    }
+    using Names = std::vector<std::string>;
 };
 
 TEST_F(LockerRoomViewTest, ListsTheOwnedLooksOfTheBallTypeAndTheStartersAlways) {
@@ -79,8 +87,15 @@ TEST_F(LockerRoomViewTest, APickShowsTheLargeLookAndOnlyASavedOneReachesTheProfi
     SignInOwningAllStarMale();
     OpenTab("LockerRoom");
     EXPECT_EQ(Picked(), "zz1-rookie-xb");
+    EXPECT_EQ(Marked(), Names{"zz1-rookie-xb"});
     ASSERT_TRUE(Tap(std::string(LIST) + "/allstar-male-bb"));
     EXPECT_EQ(store.locker->targetedBallerId, "allstar-male-bb");
+    EXPECT_EQ(Marked(), Names{"allstar-male-bb"});
+    // The mark stays with the pick when the list is made again, and leaves with a look not listed.
+    ASSERT_TRUE(Tap(std::string(LOCKER) + "/BallType/Softball"));
+    EXPECT_EQ(Marked(), Names{});
+    ASSERT_TRUE(Tap(std::string(LOCKER) + "/BallType/Baseball"));
+    EXPECT_EQ(Marked(), Names{"allstar-male-bb"});
     // The large picture is the 512 one of that name.
     EXPECT_EQ(store.locker->selectedBallerImage->GetSprite(), Ballers::Get512("allstar-male-bb").lock());
 
@@ -106,6 +121,8 @@ TEST_F(LockerRoomViewTest, APickLeftUnsavedGivesWayToTheNextProfileUpdate) {
     PlayerProfile::Instance()->UpdateDisplays();
     EXPECT_EQ(store.locker->targetedBallerId, "zz1-rookie-xb");
     EXPECT_EQ(Picked(), "zz1-rookie-xb");
+    OpenTab("LockerRoom");
+    EXPECT_EQ(Marked(), Names{"zz1-rookie-xb"});
 }
 
 TEST_F(LockerRoomViewTest, TheRewardPanelShowsEachFamilyAndEachSingleBaller) {
@@ -114,18 +131,19 @@ TEST_F(LockerRoomViewTest, TheRewardPanelShowsEachFamilyAndEachSingleBaller) {
         bool family;
         const char* first;
         const char* second;
+        const char* name;
     };
     const Case cases[] = {
-        {"bronzebots", true, "bronzebot-male-xb", "bronzebot-female-xb"},
-        {"silversluggers", true, "silverslugger-male-xb", "silverslugger-female-xb"},
-        {"robotroyalty", true, "robotroyalty-male-xb", "robotroyalty-female-xb"},
-        {"masterballer", false, "masterballer-xb", nullptr},
-        {"ropermale", false, "frozenroper-male-xb", nullptr},
-        {"roperfemale", false, "frozenroper-female-xb", nullptr},
-        {"jungstermale", false, "Jungster-male-xb", nullptr},
-        {"jungsterfemale", false, "Jungster-female-xb", nullptr},
-        {"heatermale", false, "heatereater-male-xb", nullptr},
-        {"heaterfemale", false, "heatereater-female-xb", nullptr},
+        {"bronzebots", true, "bronzebot-male-xb", "bronzebot-female-xb", "BRONZE BOTS"},
+        {"silversluggers", true, "silverslugger-male-xb", "silverslugger-female-xb", "SILVER SLUGGERS"},
+        {"robotroyalty", true, "robotroyalty-male-xb", "robotroyalty-female-xb", "ROBOT ROYALTY"},
+        {"masterballer", false, "masterballer-xb", nullptr, "MASTER BALLER"},
+        {"ropermale", false, "frozenroper-male-xb", nullptr, "FROZEN ROPER"},
+        {"roperfemale", false, "frozenroper-female-xb", nullptr, "FROZEN ROPER"},
+        {"jungstermale", false, "Jungster-male-xb", nullptr, "JUNGSTER"},
+        {"jungsterfemale", false, "Jungster-female-xb", nullptr, "JUNGSTER"},
+        {"heatermale", false, "heatereater-male-xb", nullptr, "HEATER EATER"},
+        {"heaterfemale", false, "heatereater-female-xb", nullptr, "HEATER EATER"},
     };
     SignInWithSeeds(0);
     RewardView& reward = *store.reward;
@@ -138,6 +156,7 @@ TEST_F(LockerRoomViewTest, TheRewardPanelShowsEachFamilyAndEachSingleBaller) {
         runner.Frame();
         EXPECT_TRUE(Shown("Canvas/Prompts/Reward"));
         EXPECT_EQ(reward.rewardImage->GetSprite(), Ballers::Get512(c.first).lock());
+        EXPECT_EQ(Get<Text>("Canvas/Prompts/Reward/Card/Name").text, c.name);
         EXPECT_EQ(reward.secondRewardImage->Owner().ActiveInHierarchy(), c.second != nullptr);
         if (c.second) {
             EXPECT_EQ(reward.secondRewardImage->GetSprite(), Ballers::Get512(c.second).lock());
@@ -149,6 +168,33 @@ TEST_F(LockerRoomViewTest, TheRewardPanelShowsEachFamilyAndEachSingleBaller) {
     built.prompts.modalView->ShowReward("goldies");
     EXPECT_FALSE(Shown("Canvas/Prompts/Reward"));
     EXPECT_TRUE(LogsMention("RewardView not setup for: goldies"));
+}
+
+TEST_F(LockerRoomViewTest, RewardsThatComeTogetherAreEachShownInTurn) {
+    SignInWithSeeds(0);
+    // A streak of 30 unlocks three families at the end of one run.
+    for (const char* family : {"bronzebots", "silversluggers", "robotroyalty"})
+        built.prompts.modalView->ShowReward(family);
+    for (const char* name : {"BRONZE BOTS", "SILVER SLUGGERS", "ROBOT ROYALTY"}) {
+        runner.Frames(10);
+        ASSERT_TRUE(Shown("Canvas/Prompts/Reward")) << name;
+        EXPECT_EQ(Get<Text>("Canvas/Prompts/Reward/Card/Name").text, name);
+        ASSERT_TRUE(Tap("Canvas/Prompts/Reward/Card/Close"));
+    }
+    EXPECT_FALSE(Shown("Canvas/Prompts/Reward"));
+
+    // Closed with its screen, the panel drops what waited: after a logout the
+    // next player sees only their own.
+    built.prompts.modalView->ShowReward("bronzebots");
+    built.prompts.modalView->ShowReward("robotroyalty");
+    controller->LaunchMode(ModeId::Settings);
+    ASSERT_TRUE(Tap("Canvas/ModeView/Settings/Logout"));
+    EXPECT_FALSE(Shown("Canvas/Prompts/Reward"));
+    built.prompts.modalView->ShowReward("silversluggers");
+    runner.Frames(10);
+    EXPECT_EQ(Get<Text>("Canvas/Prompts/Reward/Card/Name").text, "SILVER SLUGGERS");
+    ASSERT_TRUE(Tap("Canvas/Prompts/Reward/Card/Close"));
+    EXPECT_FALSE(Shown("Canvas/Prompts/Reward"));
 }
 
 }  // namespace

@@ -144,15 +144,60 @@ TEST_F(StoreViewTest, EachOpeningShowsOnlyItsOwnPicturesAndText) {
     OpenTab("Store");
     ASSERT_TRUE(TapItem("AllStar_Male"));
     EXPECT_EQ(WindowPictures(), (std::vector<std::string>{"allstar-male-bb", "allstar-male-sb"}));
+    EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/Name").text, "ALL STAR");
+    EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/Kind").text, "MALE BALLER");
     EXPECT_FALSE(store.confirmation->InfoText->Owner().ActiveSelf());
     EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/SeedsButton/Price").text, "500");
     ASSERT_TRUE(Tap(std::string(WINDOW) + "/Close"));
     ASSERT_TRUE(TapItem("Balk"));
     EXPECT_EQ(WindowPictures(), (std::vector<std::string>{"power-balk"}));
+    EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/Name").text, "BALK");
+    EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/Kind").text, "SUPER POWER");
     EXPECT_EQ(store.confirmation->InfoText->text, "SECOND CHANCE\r\nAT HIGHSCHOOL /\r\nCOLLEGE");
     EXPECT_EQ(Get<Text>(std::string(WINDOW) + "/SeedsButton/Price").text, "100");
     runner.Frame();
     EXPECT_EQ(store.confirmation->Content->Children().size(), 1u);
+}
+
+// The window and its dim lie over the cards: a finger on either reaches no card.
+TEST_F(StoreViewTest, AFingerOnTheWindowOrOnTheDimBesideItPressesNoCardUnderThem) {
+    SignInWithSeeds(0);
+    OpenTab("Store");
+    int opened = 0;
+    auto counting = store.store->OnStoreButtonSelected().Subscribe([&](auto&, auto&) { ++opened; });
+    ASSERT_TRUE(TapItem("Battler_Female"));
+    ASSERT_EQ(opened, 1);
+
+    // A point of some card that the window leaves uncovered, below it, and one under the window's empty middle.
+    const DrawList list = BuildDrawList(scene);
+    const ScreenRect window = list.Find(Object(WINDOW))->rect;
+    const ScreenRect view = list.Find(Object(SCROLL))->rect;
+    auto onACard = [&](Vec2 point) {
+        for (const auto& [product, item] : store.items)
+            if (const DrawItem* card = list.Find(item->Owner()); card && card->rect.Contains(point)) return true;
+        return false;
+    };
+    const Vec2 besideWindow{window.x + window.w / 4, window.y + window.h + 24};
+    const Vec2 inWindow{window.x + 40, window.y + window.h * 0.62f};
+    ASSERT_TRUE(besideWindow.y < view.y + view.h && onACard(besideWindow)) << "no card lies beside the window";
+    ASSERT_TRUE(onACard(inWindow)) << "no card lies under the window";
+
+    auto touch = [&](Vec2 point) {
+        runner.BeginTouch(point);
+        runner.Frame();
+        runner.EndTouch();
+        runner.Frames(2);
+    };
+    touch(inWindow);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Shown(WINDOW));
+    EXPECT_EQ(store.confirmation->ProductId(), "Battler_Female");
+    // The dim closes the window and opens nothing.
+    touch(besideWindow);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(Shown(WINDOW));
+    EXPECT_FALSE(Shown(PANEL));
+    EXPECT_EQ(store.confirmation->ProductId(), "");
 }
 
 TEST_F(StoreViewTest, EveryProductHasACardAndAnItemOutsideTheTableIsRefused) {
