@@ -1,13 +1,16 @@
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "tests/e2e/career_player.h"
 #include "tests/e2e/service_account.h"
 
 // A player earns seeds in the career, spends them in the store on a baller
 // and a super power, cannot buy a second baller the seeds no longer cover,
-// and plays as the new baller from the locker room; then signs in on another
-// device, which shows what the first one did. Through the screens of the real
-// game against a real kovalt-server.
+// and plays as the new baller from the locker room. A second device, signed
+// in before the spending, is refused a baller by the service and charged
+// nothing; started again, it shows what the first one did. Through the
+// screens of the real game against a real kovalt-server.
 namespace kovalt::e2e {
 namespace {
 
@@ -37,18 +40,18 @@ protected:
     bool Usable(const std::string& path) { return Object(path).value("usable", false); }
     std::string Sprite(const std::string& path) { return Object(path).value("sprite", ""); }
 
-    // Climbs the ladder (100 seeds), then 40 hits at the top level at 5 each,
-    // and strikes out: 300 seeds, a baller's and a power's worth.
+    // Climbs the ladder (100 seeds), then 41 hits at the top level at 5 each,
+    // and strikes out: 305 seeds, a baller's and a power's worth and 5 more.
     void EarnSeeds() {
         DrivenGame& g = *game_;
         ClimbToTheTopLevel();
         if (HasFatalFailure()) return;
         g.Tap(kCareer + "/SetupPanel/StartButton");
-        Play(std::string(40, 'H') + "SSS");
+        Play(std::string(41, 'H') + "SSS");
         if (HasFatalFailure()) return;
         ASSERT_TRUE(g.Until(kResult));
         EXPECT_EQ(Text(kResult + "/Card/ResultText"), "YOU'RE OUTA HERE!");
-        // A streak of 40 unlocks the bronze bots (10), silver sluggers (15) and robot royalty (30).
+        // A streak of 41 unlocks the bronze bots (10), silver sluggers (15) and robot royalty (30).
         for (const char* family : {"BRONZE BOTS", "SILVER SLUGGERS", "ROBOT ROYALTY"}) {
             ASSERT_TRUE(g.Until(kReward, 60)) << "no reward for the streak: " << family;
             EXPECT_EQ(Text(kReward + "/Card/Name"), family);
@@ -58,7 +61,7 @@ protected:
         EXPECT_FALSE(g.IsShown(kReward));
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
-        EXPECT_EQ(ShownSeeds(), 300);
+        EXPECT_EQ(ShownSeeds(), 305);
     }
 
     // Drags the store's grid up, as a finger does, until the card is in sight.
@@ -113,14 +116,14 @@ protected:
         g.Tap(kHub + "StoreButton");
         ASSERT_TRUE(g.Until(kGrid + "Battler_Female"));
         EXPECT_FALSE(g.IsShown(kGrid + "Battler_Female/Owned"));
-        Buy("Battler_Female", "BATTLER", "200", 100, "store");
+        Buy("Battler_Female", "BATTLER", "200", 105, "store");
         if (HasFatalFailure()) return;
         EXPECT_TRUE(g.IsShown(kGrid + "Battler_Female/Owned")) << "the bought baller is not marked owned";
         Shot("store");
-        Buy("Scouted", "SCOUTED", "100", 0, "");
+        Buy("Scouted", "SCOUTED", "100", 5, "");
         if (HasFatalFailure()) return;
 
-        // 0 seeds left: the next baller cannot be bought, and a tap on its
+        // 5 seeds left: the next baller cannot be bought, and a tap on its
         // buy button charges nothing.
         Open("Professional_Male", "PROFESSIONAL", "200");
         if (HasFatalFailure()) return;
@@ -129,7 +132,7 @@ protected:
         EXPECT_EQ(g.Send("tap " + kWindow + "/SeedsButton").value("ok", true), false);
         g.Frames(60);
         EXPECT_FALSE(g.IsShown(kWindow + "/Success"));
-        EXPECT_EQ(ShownSeeds(), 0);
+        EXPECT_EQ(ShownSeeds(), 5);
         g.Tap(kWindow + "/Close");
     }
 
@@ -174,6 +177,28 @@ protected:
         shown.scoutedCount = ScoutedCount();
         return shown;
     }
+
+    // A device that still shows the seeds it loaded before the other one spent
+    // them: the service refuses the baller, and nothing is charged or owned.
+    void RefusedOnAStaleDevice() {
+        DrivenGame& g = *game_;
+        EXPECT_EQ(ShownSeeds(), 305) << "the stale device";
+        g.Tap(kHub + "StoreButton");
+        Open("Professional_Male", "PROFESSIONAL", "200");
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Usable(kWindow + "/SeedsButton")) << "the device thinks the seeds suffice";
+        g.Tap(kWindow + "/SeedsButton");
+        ASSERT_TRUE(g.Until(kWindow + "/Failed", 600, 1)) << "the service did not refuse";
+        EXPECT_EQ(Text(kWindow + "/Failed/Body"), "No seeds were taken.");
+        EXPECT_FALSE(g.IsShown(kWindow + "/Success"));
+        EXPECT_FALSE(Usable(kWindow + "/SeedsButton"));
+        Shot("store-refused");
+        g.Tap(kWindow + "/Close");
+    }
+
+    void SwapDevices() { std::swap(game_, otherDevice_); }
+
+    std::unique_ptr<DrivenGame> otherDevice_;
 };
 
 TEST_F(StoreSession, SeedsEarnedInTheCareerBuyABallerAndAPowerThatAnotherDeviceShows) {
@@ -186,19 +211,34 @@ TEST_F(StoreSession, SeedsEarnedInTheCareerBuyABallerAndAPowerThatAnotherDeviceS
     CloseStartPrompts();
     EarnSeeds();
     if (HasFatalFailure()) return;
+
+    // The other device signs in now, and keeps what it loaded while the first one shops.
+    SwapDevices();
+    Start({"--headless"}, "other-device");
+    SignIn(card.accountNumber, card.loginKey);
+    if (HasFatalFailure()) return;
+    CloseStartPrompts();
+    SwapDevices();
+
     ShopInTheStore();
     if (HasFatalFailure()) return;
     PlayAsTheNewBaller();
     if (HasFatalFailure()) return;
     const Shown first = WhatTheScreensShow();
-    EXPECT_EQ(first.seeds, 0);
+    EXPECT_EQ(first.seeds, 5);
     EXPECT_EQ(first.baller, "bronze-viking-female-bb");
     EXPECT_EQ(first.scoutedCount, "1");
     EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "game.log");
 
-    Start({"--headless"}, "other-device");
-    SignIn(card.accountNumber, card.loginKey);
+    SwapDevices();
+    RefusedOnAStaleDevice();
     if (HasFatalFailure()) return;
+    EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "other-device.log");
+
+    // Started again, the other device signs in with what it keeps and shows
+    // what the first one did, and nothing of the refused purchase.
+    Start({"--headless"}, "other-device");
+    ASSERT_TRUE(game_->Until("Canvas/NavigationView/Tabs/Home")) << "no sign-in with the stored key";
     CloseStartPrompts();
     const Shown other = WhatTheScreensShow();
     EXPECT_EQ(other.seeds, first.seeds);
@@ -206,6 +246,8 @@ TEST_F(StoreSession, SeedsEarnedInTheCareerBuyABallerAndAPowerThatAnotherDeviceS
     EXPECT_EQ(other.scoutedCount, first.scoutedCount);
     game_->Tap(kHub + "StoreButton");
     EXPECT_TRUE(game_->Until(kGrid + "Battler_Female/Owned", 30)) << "the baller is not owned on the other device";
+    BringIntoSight(kGrid + "Professional_Male");
+    EXPECT_FALSE(game_->IsShown(kGrid + "Professional_Male/Owned")) << "the refused baller is owned";
     game_->Tap(kHub + "LockerRoomButton");
     EXPECT_TRUE(game_->Until(kLocker + "/Scroll/Content/bronze-viking-female-bb/Picked", 30));
     EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "other-device.log");
