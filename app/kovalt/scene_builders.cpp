@@ -4,6 +4,7 @@
 #include "app/scene/batting_cage_scene.h"
 #include "app/scene/career_scene.h"
 #include "app/scene/learn_scene.h"
+#include "app/scene/lobby_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
 #include "app/scene/store_scene.h"
 
@@ -22,17 +23,24 @@ void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
 
 void AddStore(SceneContext& context) { BuildStoreScene(context.shell, context.screens); }
 
+void AddBattle(SceneContext& context) { BuildLobbyScene(context.shell, context.screens.pictures); }
+
 // The ads go with the career they reward; their house ads draw over
 // everything built before them.
 void AddCareerAndAds(SceneContext& context) {
     CareerScene career = BuildCareerScene(context.shell);
     if (context.seed) career.view->randomSeed = context.seed;
-    BuildAdsScene(context.shell, career, context.ads);
+    AdsScene ads = BuildAdsScene(context.shell, career, context.ads);
+    // The battle fee's ad waives the fee of the battle the lobby's dialog opens.
+    if (auto* payment = context.shell.canvas->GetComponentInChildren<BattlePayment>(true)) {
+        ads.manager->battlePayment = *payment;
+        ads.manager->battleFeeButton = payment->waiveFeeButton;
+    }
 }
 
 // A new screen is one line here, before the career and its ads.
 constexpr SceneBuilder kBuilders[] = {
-    &AddSignInAndShell, &AddLearn, &AddStore, &AddBattingCage, &AddCareerAndAds,
+    &AddSignInAndShell, &AddLearn, &AddStore, &AddBattingCage, &AddBattle, &AddCareerAndAds,
 };
 
 }  // namespace

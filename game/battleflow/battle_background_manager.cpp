@@ -16,18 +16,31 @@ void BattleBackgroundManager::Open() {
     if (isLoaded) return;
     // Set before the reply, so a second opening asks nothing more.
     isLoaded = true;
+    awaitingReply_ = true;
     Ref<BattleBackgroundManager> self(this);
     StartRoutine(*this, DBHelper::FetchBackgroundIDs([self](const std::string& reply) {
-        if (auto* chooser = self.Get()) chooser->BuildButtons(reply);
+        auto* chooser = self.Get();
+        if (!chooser) return;
+        chooser->awaitingReply_ = false;
+        chooser->BuildButtons(reply);
     }));
 }
 
-void BattleBackgroundManager::Close() { Owner().SetActive(false); }
+void BattleBackgroundManager::Close() {
+    // Hiding drops a reply still on its way; the next opening asks again.
+    if (awaitingReply_) isLoaded = false;
+    awaitingReply_ = false;
+    Owner().SetActive(false);
+}
 
 void BattleBackgroundManager::BuildButtons(const std::string& reply) {
     auto* parent = contentRoot.Get();
     auto* rowTemplate = buttonTemplate.Get();
     if (!parent || !rowTemplate) return;
+    if (!UI::IsLoaded(BundleID::BattlePitch) || !UI::IsLoaded(BundleID::Career)) {
+        log::Warning("BattleBackgroundManager: the field pictures are not open; no field to choose");
+        return;
+    }
     const std::vector<std::string> entries = reply_text::Split(reply, ':');
     const std::vector<SpriteHandle> backgrounds = UI::PVP::GetBackgrounds();
     for (std::size_t i = 0; i < backgrounds.size(); ++i) {

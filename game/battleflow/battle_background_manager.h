@@ -55,6 +55,7 @@ private:
     void Show(const SpriteHandle& sprite);
 
     ControlBindings bindings_;
+    bool awaitingReply_ = false;
 };
 
 }  // namespace kovalt

@@ -35,6 +35,9 @@ void HomeView::OnActivate() {
                         [this](CareerProfile& sender, const CareerProfileUpdatedEventArgs& e) {
                             CareerProfile_OnProfileUpdated(sender, e);
                         });
+    // Locked until a career reply says the player reached the top level, so
+    // the lock and its words show from the start.
+    UpdateBattleLock();
     StartRoutine(*this, DBHelper::GetCareerProfile(nullptr));
 }
 
@@ -44,6 +47,10 @@ void HomeView::ShowFriendsList(bool shown) {
 }
 
 void HomeView::CareerProfile_OnProfileUpdated(CareerProfile&, const CareerProfileUpdatedEventArgs&) {
+    UpdateBattleLock();
+}
+
+void HomeView::UpdateBattleLock() {
     auto career = CareerProfile::Instance();
     if (auto* battle = battlePitchButton.Get())
         battle->SetModeAvalability(career && career->HighestLevel == BattingLevel::Majors);

@@ -36,6 +36,7 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
     void CareerProfile_OnProfileUpdated(CareerProfile& sender, const CareerProfileUpdatedEventArgs& e);
+    void UpdateBattleLock();
     void OpenShopPage();
 
     void RemapReferences(const CloneMap& map) override {
