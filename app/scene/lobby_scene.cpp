@@ -1,5 +1,7 @@
 #include "app/scene/lobby_scene.h"
 
+#include "app/scene/battle_composer_scene.h"
+
 #include "app/scene/motion.h"
 #include "app/scene/row_stack.h"
 #include "app/scene/screen_parts.h"
@@ -120,14 +122,12 @@ void BuildFeeDialog(SceneObject& window, LobbyScene& scene) {
     Prompt prompt = AddPrompt(window, "BattleFee", {984, 1040}, "BATTLE FEE");
     auto& payment = prompt.cover->AddComponent<BattlePayment>();
     scene.payment = &payment;
-    AddText(*prompt.card, "Body", "A battle costs 20 seeds. Pay them, or watch an ad to play for free.",
-            house::BODY_L, {0, 250}, {900, 140});
-    payment.paymentButton =
-        AddButton(*prompt.card, "Pay", "PAY 20 SEEDS", {0, 40}, {840, 152}, ButtonLook::Primary);
+    AddText(*prompt.card, "Body", "A battle costs 20 seeds. Pay them, or watch an ad to play for free.", house::BODY_L,
+            {0, 250}, {900, 140});
+    payment.paymentButton = AddButton(*prompt.card, "Pay", "PAY 20 SEEDS", {0, 40}, {840, 152}, ButtonLook::Primary);
     payment.waiveFeeButton =
         AddButton(*prompt.card, "WatchAd", "WATCH AN AD", {0, -136}, {840, 152}, ButtonLook::Secondary);
-    payment.declineButton =
-        AddButton(*prompt.card, "Decline", "DECLINE", {0, -312}, {840, 152}, ButtonLook::Danger);
+    payment.declineButton = AddButton(*prompt.card, "Decline", "DECLINE", {0, -312}, {840, 152}, ButtonLook::Danger);
 }
 
 }  // namespace
@@ -144,6 +144,7 @@ LobbyScene BuildLobbyScene(ShellScene& shell, PictureSource* pictures) {
     BuildLists(window, scene, pictures);
     BuildChooser(window, scene);
     BuildFeeDialog(window, scene);
+    scene.compose = AddComposerToBattle(scene.battle);
 
     view.matchManager = *scene.lists;
     view.battleManager = *scene.battle.manager;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene/battle_scene.h"
+#include "app/scene/compose_scene.h"
 #include "app/scene/shell_scene.h"
 #include "game/lobby/battle_payment.h"
 #include "game/lobby/battle_view.h"
@@ -12,7 +13,7 @@ class PictureSource;
 
 // The battle mode window: the lobby's lists on the home field, the fee
 // dialog and the field chooser over them, and the battle screens of
-// BuildBattleScene. The advertising manager is wired to the fee dialog's
+// BuildBattleScene with the composer in them. The advertising manager is wired to the fee dialog's
 // ad button by the ads scene.
 struct LobbyScene {
     BattleView* view = nullptr;
@@ -20,6 +21,7 @@ struct LobbyScene {
     BattlePayment* payment = nullptr;
     BattleBackgroundManager* chooser = nullptr;
     BattleScene battle;
+    ComposeScene compose;
 };
 
 LobbyScene BuildLobbyScene(ShellScene& shell, PictureSource* pictures);

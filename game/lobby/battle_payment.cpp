@@ -60,7 +60,8 @@ void BattlePayment::WaiveBattleFee() {
     DisableButtons();
     log::Info("WaiveFee");
     if (auto* ads = AdsManager::Instance()) ads->IsRunning = false;
-    StartRoutine(*this, Settle(DBHelper::WaiveBattleFee(battleId, [this] { succeeded_ = true; }), [this] { Accept(); }));
+    StartRoutine(*this,
+                 Settle(DBHelper::WaiveBattleFee(battleId, [this] { succeeded_ = true; }), [this] { Accept(); }));
 }
 
 void BattlePayment::RejectPayment() {
@@ -70,10 +71,9 @@ void BattlePayment::RejectPayment() {
         return;
     }
     auto decline = declineCallback;
-    StartRoutine(*this, Settle(DBHelper::RejectBattle(battleId, opponentId, [this] { succeeded_ = true; }),
-                               [decline] {
-                                   if (decline) decline();
-                               }));
+    StartRoutine(*this, Settle(DBHelper::RejectBattle(battleId, opponentId, [this] { succeeded_ = true; }), [decline] {
+        if (decline) decline();
+    }));
 }
 
 void BattlePayment::Accept() {

@@ -16,7 +16,8 @@ void BattleView::OnActivate() {
     OpenPackages();
     bindings_.Clear();
     if (auto* battle = battleManager.Get())
-        bindings_.Subscribe(battle->OnBattleClosed(), [this](BattleManager&, const EventArgs&) { OnBattleManagerClosed(); });
+        bindings_.Subscribe(battle->OnBattleClosed(),
+                            [this](BattleManager&, const EventArgs&) { OnBattleManagerClosed(); });
     bindings_.Subscribe(battlesLoaded_, [this](BattleView&, const EventArgs&) { BattleView_OnBattlesLoaded(); });
     bindings_.Bind(randomButton, [this] { InitiateRandomMatchmaking(); });
     LoadMatchManager();
@@ -86,9 +87,11 @@ void BattleView::OnBattleManagerClosed() {
 void BattleView::InitiateRandomMatchmaking() {
     auto* payment = battlePayment.Get();
     if (!payment) return;
-    payment->Display(-1, -1, [this] { StartRandomMatching(); }, [this] {
-        if (auto* shown = battlePayment.Get()) shown->Close();
-    });
+    payment->Display(
+        -1, -1, [this] { StartRandomMatching(); },
+        [this] {
+            if (auto* shown = battlePayment.Get()) shown->Close();
+        });
 }
 
 void BattleView::StartRandomMatching() {
@@ -103,11 +106,13 @@ void BattleView::OnLoadBattle(const MatchManager::BattleLoadedEventArgs& eventAr
     }
     auto* payment = battlePayment.Get();
     if (!payment) return;
-    payment->Display(battle.Id, battle.HomeUserId, [this, battle] { LoadBattle(battle); }, [this, battle] {
-        if (auto catalog = BattleCatalog::Instance()) catalog->RemoveBattle(battle.Id);
-        battlesLoaded_.Raise(*this);
-        if (auto* shown = battlePayment.Get()) shown->Close();
-    });
+    payment->Display(
+        battle.Id, battle.HomeUserId, [this, battle] { LoadBattle(battle); },
+        [this, battle] {
+            if (auto catalog = BattleCatalog::Instance()) catalog->RemoveBattle(battle.Id);
+            battlesLoaded_.Raise(*this);
+            if (auto* shown = battlePayment.Get()) shown->Close();
+        });
 }
 
 void BattleView::LoadBattle(const BattleCatalog::BattleProfile& battleProfile) {

@@ -42,8 +42,7 @@ public:
 
     void Open();
     void Close();
-    void RehydrateActiveBattles(const std::vector<BattleCatalog::BattleProfile>& battleProfiles,
-                                LoadBattle loadBattle);
+    void RehydrateActiveBattles(const std::vector<BattleCatalog::BattleProfile>& battleProfiles, LoadBattle loadBattle);
     void RehydrateFriendsList(LoadBattle loadBattle);
     void DisplayBackgroundManager();
     Routine ShowStatusText(std::string text);

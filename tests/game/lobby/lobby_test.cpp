@@ -63,8 +63,7 @@ protected:
     }
     std::vector<StartFriendBattleButton*> Rows(const char* list) const {
         std::vector<StartFriendBattleButton*> rows;
-        for (auto* row :
-             Object(std::string(ROWS) + "/" + list).GetComponentsInChildren<StartFriendBattleButton>(false))
+        for (auto* row : Object(std::string(ROWS) + "/" + list).GetComponentsInChildren<StartFriendBattleButton>(false))
             if (!row->Owner().IsBeingDestroyed()) rows.push_back(row);
         return rows;
     }
@@ -80,10 +79,11 @@ TEST_F(LobbyTest, RowsSayEachBattlesStateForThePlayersRoleAndEveryRowIsBuilt) {
     Enter();
     ASSERT_TRUE(Shown(WINDOW));
     // A finished battle first: its row must not keep the others from being built.
-    Load({Battle(11, Transition::Winner, true, false, 20), Battle(12, Transition::SentPitch, false, false, 0),
-          Battle(13, Transition::SwitchPitchers, true, true, 20), Battle(14, Transition::PitchConsumed, true, false, 20),
-          Battle(15, Transition::NewBattle, true, true, 20), Battle(16, Transition::Strikeout, false, false, 20)},
-         FriendCatalog{{{9, "Closer", "zz2-rookie-xb"}, {5, "Setup", "zz3-rookie-xb"}}});
+    Load(
+        {Battle(11, Transition::Winner, true, false, 20), Battle(12, Transition::SentPitch, false, false, 0),
+         Battle(13, Transition::SwitchPitchers, true, true, 20), Battle(14, Transition::PitchConsumed, true, false, 20),
+         Battle(15, Transition::NewBattle, true, true, 20), Battle(16, Transition::Strikeout, false, false, 20)},
+        FriendCatalog{{{9, "Closer", "zz2-rookie-xb"}, {5, "Setup", "zz3-rookie-xb"}}});
     ASSERT_TRUE(Shown(LISTS));
     std::vector<std::string> status;
     for (auto* row : Rows("Battles")) status.push_back(row->gameStatus->text);
@@ -243,7 +243,8 @@ TEST_F(LobbyTest, FieldsTheServiceListsAreChoosableAndAChoiceIsKept) {
     runner.Frame();  // the tiles are laid out
     const std::string fields = "Canvas/ModeView/Battle/HomeFields/Card/Fields";
     std::vector<bool> usable;
-    for (int i = 0; i < 7; ++i) usable.push_back(Get<Button>(fields + "/Background" + std::to_string(i)).Interactable());
+    for (int i = 0; i < 7; ++i)
+        usable.push_back(Get<Button>(fields + "/Background" + std::to_string(i)).Interactable());
     EXPECT_EQ(usable, (std::vector<bool>{true, true, false, true, false, false, false}));
 
     settings.SetString("homebackgroundid", "S1T0_2048");
