@@ -109,6 +109,10 @@ PurchaseConfirmation& BuildConfirmation(SceneObject& tab, ShownPictures& picture
     auto& buy = AddButton(card, "SeedsButton", "", {0, -440}, {520, 140}, ButtonLook::Primary);
     AddPrice(buy.Owner(), pictures, "", 0, 64, house::INK);
     window.SeedsButton = buy;
+    auto& status = AddLabel(card, "Status", "", {0, -540}, {820, 44}, house::LABEL_S);
+    status.color = house::MUTED;
+    status.Owner().SetActive(false);
+    window.StatusText = status;
 
     auto& success = AddBox(card, "Success", kOutcome, kOutcomeSize, house::HIT_DEEP);
     AddTitle(success, "Label", "BOUGHT!", {0, 0}, {780, 120}, house::TITLE_M);

@@ -1,5 +1,7 @@
 #include "game/store/purchase_confirmation.h"
 
+#include <fmt/format.h>
+
 #include "game/shell/kovalt_mobile.h"
 #include "game/store/store_products.h"
 #include "game/webservice/db_helper.h"
@@ -68,9 +70,17 @@ void PurchaseConfirmation::Load(std::string productId, const std::string& price,
 
     auto profile = PlayerProfile::Instance();
     int seeds = profile ? profile->SeedCount : 0;
+    const int cost = std::stoi(price);
+    // Why the button is inert, in words, before the player wonders.
+    if (auto* status = StatusText.Get()) {
+        status->text = !live          ? "YOU OWN THIS BALLER"
+                       : seeds < cost ? fmt::format("{} MORE SEED{} NEEDED", cost - seeds, cost - seeds == 1 ? "" : "S")
+                                      : "";
+        status->Owner().SetActive(!status->text.empty());
+    }
     auto* button = SeedsButton.Get();
     if (!button) return;
-    button->SetInteractable(live && seeds >= std::stoi(price));
+    button->SetInteractable(live && seeds >= cost);
     seedsBinding_.Clear();
     seedsBinding_.Bind(SeedsButton, [this, purchase = std::move(purchase)] { Buy(purchase); });
     button->Owner().SetActive(true);

@@ -34,6 +34,8 @@ public:
     // The item's name and what it is.
     Ref<Text> NameText;
     Ref<Text> KindText;
+    // Under the buy button while it is inert: owned already, or how many seeds are missing.
+    Ref<Text> StatusText;
 
     void LoadBallerConfirmation(std::string productId, std::string price, const std::vector<SpriteHandle>& sprites);
     void LoadSuperPowerConfirmation(std::string productId, std::string price, std::string info,
@@ -55,6 +57,7 @@ public:
         map.Remap(InfoText);
         map.Remap(NameText);
         map.Remap(KindText);
+        map.Remap(StatusText);
     }
 
 private:

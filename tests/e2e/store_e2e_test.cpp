@@ -129,6 +129,7 @@ protected:
         if (HasFatalFailure()) return;
         EXPECT_TRUE(g.IsShown(kWindow + "/SeedsButton"));
         EXPECT_FALSE(Usable(kWindow + "/SeedsButton"));
+        EXPECT_EQ(Text(kWindow + "/Status"), "195 MORE SEEDS NEEDED");
         EXPECT_EQ(g.Send("tap " + kWindow + "/SeedsButton").value("ok", true), false);
         g.Frames(60);
         EXPECT_FALSE(g.IsShown(kWindow + "/Success"));

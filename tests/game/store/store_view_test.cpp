@@ -23,14 +23,16 @@ TEST_F(StoreViewTest, TheBuyButtonIsLiveOnlyWhenTheSeedsSufficeAndTheBallerIsNot
         bool ownsBattlerFemale;
         const char* item;
         bool live;
+        const char* status;  // why it is inert
     };
     const Case cases[] = {
-        {199, false, "Battler_Female", false},
-        {200, false, "Battler_Female", true},
-        {5000, true, "Battler_Female", false},
-        {99, false, "Agent", false},
+        {199, false, "Battler_Female", false, "1 MORE SEED NEEDED"},
+        {200, false, "Battler_Female", true, ""},
+        {5000, true, "Battler_Female", false, "YOU OWN THIS BALLER"},
+        {0, true, "Battler_Female", false, "YOU OWN THIS BALLER"},
+        {10, false, "Agent", false, "90 MORE SEEDS NEEDED"},
         // A power may be bought again, however many the player holds.
-        {100, false, "Agent", true},
+        {100, false, "Agent", true, ""},
     };
     SignInWithSeeds(0);
     OpenTab("Store");
@@ -43,6 +45,8 @@ TEST_F(StoreViewTest, TheBuyButtonIsLiveOnlyWhenTheSeedsSufficeAndTheBallerIsNot
         EXPECT_TRUE(Shown(WINDOW));
         EXPECT_TRUE(BuyButton().Owner().ActiveInHierarchy());
         EXPECT_EQ(BuyButton().Interactable(), c.live);
+        const std::string status = std::string(WINDOW) + "/Status";
+        EXPECT_EQ(Shown(status) ? Get<Text>(status).text : "", c.status);
         // An inert button takes no tap: nothing is asked.
         TapBuy();
         EXPECT_EQ(Purchases() - asked, c.live ? 1u : 0u);
