@@ -35,6 +35,14 @@ void AddPictures(SceneObject& content, const std::vector<SpriteHandle>& sprites)
     }
 }
 
+// Why the buy button is inert, in words, before the player wonders; empty while it is live.
+std::string InertReason(bool owned, int seeds, int cost) {
+    if (owned) return "YOU OWN THIS BALLER";
+    if (seeds >= cost) return {};
+    const int missing = cost - seeds;
+    return fmt::format("{} MORE SEED{} NEEDED", missing, missing == 1 ? "" : "S");
+}
+
 }  // namespace
 
 void PurchaseConfirmation::LoadBallerConfirmation(std::string productId, std::string price,
@@ -71,11 +79,8 @@ void PurchaseConfirmation::Load(std::string productId, const std::string& price,
     auto profile = PlayerProfile::Instance();
     int seeds = profile ? profile->SeedCount : 0;
     const int cost = std::stoi(price);
-    // Why the button is inert, in words, before the player wonders.
     if (auto* status = StatusText.Get()) {
-        status->text = !live          ? "YOU OWN THIS BALLER"
-                       : seeds < cost ? fmt::format("{} MORE SEED{} NEEDED", cost - seeds, cost - seeds == 1 ? "" : "S")
-                                      : "";
+        status->text = InertReason(!live, seeds, cost);
         status->Owner().SetActive(!status->text.empty());
     }
     auto* button = SeedsButton.Get();
