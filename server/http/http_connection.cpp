@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace kovalt::server {
 
@@ -37,25 +38,27 @@ constexpr std::size_t DRAIN_LIMIT = 2 * 1024 * 1024;
 constexpr std::chrono::seconds DRAIN_TIME{2};
 constexpr std::chrono::milliseconds DRAIN_PAUSE{200};  // a peer silent this long has sent all
 
-// Runs the job on the worker pool and resumes the coroutine on its own executor with the reply; a
-// full queue answers 503 at once.
+// The answer while the worker pool's queue is full.
+Reply busyReply() {
+    Reply busy = Reply::withStatus(503, "busy, try again");
+    busy.retryAfterSeconds = 1;
+    return busy;
+}
+
+// Runs the job on the worker pool and resumes the coroutine on its own executor with the reply; with
+// nothing at once when the queue is full.
 template <typename Token>
 auto onPool(WorkerPool& pool, std::function<Reply()> job, Token&& token) {
-    return asio::async_initiate<Token, void(Reply)>(
+    return asio::async_initiate<Token, void(std::optional<Reply>)>(
         [&pool](auto handler, std::function<Reply()> job) {
             auto shared = std::make_shared<decltype(handler)>(std::move(handler));
             auto work = asio::make_work_guard(asio::get_associated_executor(*shared));
             bool queued = pool.trySubmit([shared, job = std::move(job), work]() mutable {
-                Reply reply = job();
+                std::optional<Reply> reply = job();
                 asio::post(work.get_executor(),
                            [shared, reply = std::move(reply)]() mutable { (*shared)(std::move(reply)); });
             });
-            if (!queued) {
-                Reply busy = Reply::withStatus(503, "busy, try again");
-                busy.retryAfterSeconds = 1;
-                asio::post(work.get_executor(),
-                           [shared, busy = std::move(busy)]() mutable { (*shared)(std::move(busy)); });
-            }
+            if (!queued) asio::post(work.get_executor(), [shared]() mutable { (*shared)(std::optional<Reply>()); });
         },
         token, std::move(job));
 }
@@ -175,19 +178,21 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
         unsigned version = message.version();
         bool keepAlive = message.keep_alive();
         handle.busy = true;
-        Reply reply;
-        if (setup.pool) {
+        std::optional<Reply> answered;
+        if (setup.pool && setup.needsPool(request)) {
             // Named, not a temporary inside the co_await: GCC 12 mishandles such temporaries' lifetimes.
             std::function<Reply()> job = [&setup, request = std::move(request)] { return setup.respond(request); };
-            reply = co_await onPool(*setup.pool, std::move(job), asio::use_awaitable);
-            if (reply.status == 503 && reply.retryAfterSeconds > 0) {
-                auto micros =
-                    std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-                setup.countUndispatched(pathOf(message.target()), 503, micros.count());
-            }
-        } else {
-            reply = setup.respond(request);
+            answered = co_await onPool(*setup.pool, std::move(job), asio::use_awaitable);
+        } else if (!setup.pool || !setup.pool->full()) {
+            // Not while the handlers are overloaded, so that a balancer's health check sees it.
+            answered = setup.respond(request);
         }
+        if (!answered) {
+            auto micros =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+            setup.countUndispatched(pathOf(message.target()), 503, micros.count());
+        }
+        Reply reply = answered ? std::move(*answered) : busyReply();
         co_await writeReply(stream, transport, setup, reply, version, keepAlive && !handle.stopping, ec);
         handle.busy = false;
         if (ec || !keepAlive) co_return;

@@ -18,9 +18,11 @@ namespace kovalt::server {
 // What every connection of a listener shares.
 struct ConnectionSetup {
     HttpLimits limits;
-    // Answers a request: on the worker pool when there is one, else on the connection's own I/O thread.
+    // Answers a request: on the worker pool when there is one and the request needs it, else on the
+    // connection's own I/O thread (a hop to the pool and back costs more than such an answer).
     std::function<Reply(const IncomingRequest&)> respond;
     WorkerPool* pool = nullptr;
+    std::function<bool(const IncomingRequest&)> needsPool = [](const IncomingRequest&) { return true; };
     // Counts a reply the connection gave without dispatching (a full queue, a refused request).
     std::function<void(const std::string& path, int status, std::int64_t micros)> countUndispatched;
     TrustedProxies proxies;

@@ -43,6 +43,7 @@ struct HttpsServer::Impl {
         game.limits = this->options.limits;
         game.respond = [this](const IncomingRequest& request) { return dispatcher.answer(request); };
         game.pool = &pool;
+        game.needsPool = [this](const IncomingRequest& request) { return dispatcher.needsHandler(request); };
         game.countUndispatched = [this](const std::string& path, int status, std::int64_t micros) {
             dispatcher.count(path, status, micros);
         };

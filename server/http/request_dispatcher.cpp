@@ -53,6 +53,10 @@ Reply RequestDispatcher::answer(const IncomingRequest& request) {
     return reply;
 }
 
+bool RequestDispatcher::needsHandler(const IncomingRequest& request) const {
+    return request.post && request.path != "/health" && router_.knows(request.path);
+}
+
 void RequestDispatcher::count(const std::string& path, int status, std::int64_t microseconds) {
     metrics_.record(metricsIndex(path), status, microseconds);
     if (logRequests_)

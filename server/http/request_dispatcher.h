@@ -24,6 +24,9 @@ public:
                       bool logRequests);
 
     Reply answer(const IncomingRequest& request);
+    // Whether answering may wait on the database: a POST to a route. Everything else (GET /health, an
+    // unknown path, a GET of a route) is answered without it.
+    bool needsHandler(const IncomingRequest& request) const;
     // Counts a reply the connection gave itself (a full queue, a refused header), under the request's path.
     void count(const std::string& path, int status, std::int64_t microseconds);
 

@@ -31,6 +31,11 @@ std::size_t WorkerPool::queued() const {
     return jobs_.size();
 }
 
+bool WorkerPool::full() const {
+    std::lock_guard lock(mutex_);
+    return jobs_.size() >= queueLimit_;
+}
+
 void WorkerPool::work() {
     for (;;) {
         std::function<void()> job;

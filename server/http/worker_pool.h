@@ -20,6 +20,8 @@ public:
     // False, and the job not taken, when the queue already holds queueLimit jobs.
     bool trySubmit(std::function<void()> job);
     std::size_t queued() const;
+    // The queue holds queueLimit jobs: the next one would be refused.
+    bool full() const;
 
 private:
     void work();

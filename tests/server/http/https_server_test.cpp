@@ -306,7 +306,7 @@ TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun
     std::string busy = probe.read();
     EXPECT_EQ(statusLine(busy), "HTTP/1.1 503 Service Unavailable");
     EXPECT_NE(busy.find("Retry-After: 1\r\n"), std::string::npos);
-    // /health waits for a handler thread like any request, so a balancer sees the overload.
+    // /health needs no handler thread, but answers 503 while their queue is full, so a balancer sees the overload.
     EXPECT_EQ(health(served), "HTTP/1.1 503 Service Unavailable");
     served.gate().release();
     EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
@@ -318,6 +318,22 @@ TEST(HttpsServer, AFullQueueAnswers503WithRetryAfterAndTheQueuedRequestsStillRun
 std::string bodyOf(const std::string& reply) {
     auto at = reply.find("\r\n\r\n");
     return at == std::string::npos ? std::string() : reply.substr(at + 4);
+}
+
+TEST(HttpsServer, HealthAndUnknownPathsAreAnsweredWhileEveryHandlerIsBusy) {
+    HttpsOptions options;
+    options.threads = 1;
+    options.queueLimit = 4;
+    ServedRouter served(options);
+    RawConnection running(served);
+    running.send(post("/Slow", ""));
+    served.gate().awaitWaiting(1);
+    EXPECT_EQ(health(served), "HTTP/1.1 200 OK");
+    RawConnection unknown(served);
+    unknown.send(post("/Nowhere", ""));
+    EXPECT_EQ(statusLine(unknown.read()), "HTTP/1.1 404 Not Found");
+    served.gate().release();
+    EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
 }
 
 TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted) {
