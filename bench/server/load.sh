@@ -13,12 +13,15 @@
 # replies in the hit run mean there were too few. A second pass paces every run at about half its peak rate (each connection waits
 # between requests, through wrk's delay hook) and reports the latency there.
 #
-# Then, in the same run: the career hit while 10,000 idle keep-alive TLS connections are held open,
-# GET /health while 1,000 connections trickle their headers, the server's memory under 16 requests of
-# 10 MiB of header lines each, and the largest size of the SQLite log over a long full-speed write run.
+# Then, in the same run: the career hit while 10,000 idle keep-alive TLS connections are held open (and
+# what each costs the server), GET /health while 1,000 connections trickle their headers, the server's
+# memory under 16 requests of 10 MiB of header lines each, login and the career hit on a throwaway
+# PostgreSQL with one and with four server processes (postgres_load.sh), and the largest size of the
+# SQLite log over a long full-speed write run.
 #
 # Settings: DURATION (seconds per run, 10), CONNECTIONS (64), THREADS (nproc), ACCOUNT_SECONDS (20),
-# IDLE_CONNECTIONS (10000), SLOW_CONNECTIONS (1000), LOG_SECONDS (600, the write run).
+# IDLE_CONNECTIONS (10000), SLOW_CONNECTIONS (1000), POSTGRES (1; 0 leaves it out), LOG_SECONDS (600,
+# the write run). Run it under nice on a shared machine.
 set -euo pipefail
 ulimit -n 65536 2>/dev/null || ulimit -n "$(ulimit -Hn)"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,23 +46,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+source "$here/load_common.sh"
 
-free_port() {
-  local port
-  for _ in $(seq 1 100); do
-    port=$(( 20000 + RANDOM % 30000 ))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "$port"; return; fi
-  done
-  echo "load.sh: no free port" >&2; exit 1
-}
-
-# kovalt-server on SQLite, no per-request log, no account rate limit.
-"$server" --listen 127.0.0.1:0 --data-dir "$work/server" --quiet --account-rate 0 --threads 64 \
-  >"$work/server.out" 2>"$work/server.err" &
-pids+=($!)
-for _ in $(seq 1 200); do grep -q 'listening on' "$work/server.out" 2>/dev/null && break; sleep 0.05; done
-server_port=$(sed -n 's/.*listening on https:\/\/127.0.0.1:\([0-9]*\).*/\1/p' "$work/server.out")
-[ -n "$server_port" ] || { cat "$work/server.err" >&2; exit 1; }
+# kovalt-server on SQLite.
+start_server server --listen 127.0.0.1:0 --data-dir "$work/server"
+server_pid=$started_pid
+server_port=$started_port
 server_url="https://127.0.0.1:$server_port"
 
 # nginx with the same certificate, answering a fixed 200.
@@ -92,35 +84,15 @@ pids+=($!)
 for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$nginx_port") 2>/dev/null && break; sleep 0.05; done
 
 echo "creating accounts for ${account_seconds}s ..."
-ACCOUNTS_FILE="$work/accounts.txt" wrk -t "$threads" -c "$connections" -d "${account_seconds}s" \
-  -s "$here/create_accounts.lua" "$server_url" >"$work/create.txt"
-accounts=$(wc -l <"$work/accounts.txt")
-echo "$accounts accounts"
+echo "$(create_accounts "$server_url") accounts"
 # Put every career at the top level, where hits never run out, without playing 24 requests each.
 sqlite3 "$work/server/kovalt.db" "UPDATE careers SET current_level = 4, highest_level = 4;"
 
 # The same accounts on a server that answers writes once committed, not once on disk.
 mkdir -p "$work/normal"
 sqlite3 "$work/server/kovalt.db" ".backup '$work/normal/kovalt.db'"
-"$server" --listen 127.0.0.1:0 --data-dir "$work/normal" --quiet --account-rate 0 --threads 64 --sqlite-sync normal \
-  >"$work/normal.out" 2>"$work/normal.err" &
-pids+=($!)
-for _ in $(seq 1 200); do grep -q 'listening on' "$work/normal.out" 2>/dev/null && break; sleep 0.05; done
-normal_port=$(sed -n 's/.*listening on https:\/\/127.0.0.1:\([0-9]*\).*/\1/p' "$work/normal.out")
-[ -n "$normal_port" ] || { cat "$work/normal.err" >&2; exit 1; }
-
-declare -A rps p50 p99 errors
-run() { # key url script [pace delay ms]
-  local key=$1 url=$2 script=$3 pace=${4:-}
-  local out="$work/$key.txt"
-  sync # the previous run's writes reach the disk before this run, not during it
-  PACE_DELAY_MS="$pace" ACCOUNTS_FILE="$work/accounts.txt" \
-    wrk -t "$threads" -c "$connections" -d "${duration}s" --latency -s "$here/$script" "$url" >"$out"
-  rps[$key]=$(awk '/^Requests\/sec:/ {print $2}' "$out")
-  p50[$key]=$(awk '$1 == "50%" {print $2}' "$out")
-  p99[$key]=$(awk '$1 == "99%" {print $2}' "$out")
-  errors[$key]=$(awk '/Non-2xx or 3xx responses:/ {print $5}' "$out")
-}
+start_server normal --listen 127.0.0.1:0 --data-dir "$work/normal" --sqlite-sync normal
+normal_port=$started_port
 
 names=(nginx health login career_hit career_hit_normal active_battles)
 declare -A urls=([nginx]="https://127.0.0.1:$nginx_port/" [health]="$server_url/health" [login]="$server_url"
@@ -142,10 +114,10 @@ for name in "${names[@]}"; do
     "${errors[$name]:-0}" "${rps[$name.half]}" "${p99[$name.half]}"
 done
 echo
-echo "aims: health >= 0.5 x nginx; career_hit (SQLite) >= 0.083 x nginx; p99 < 5ms at half the peak rate"
+echo "aims: health >= 0.8 x nginx; login >= 0.4 x nginx; career_hit (SQLite, full) at least as before (43,000/s)"\
+  "with p99 < 5ms at half the peak rate"
 
 # --- Connections that should cost the server a socket and a small buffer, never a thread ---
-server_pid=${pids[0]}
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$1/status"; }
 start_holder() { # mode count: holds the connections open until stop_holder
   python3 "$here/hold_connections.py" "$1" "$2" 127.0.0.1 "$server_port" >"$work/hold_$1.txt" 2>&1 &
@@ -157,8 +129,10 @@ stop_holder() { kill -TERM "$holder"; wait "$holder" 2>/dev/null || true; tail -
 
 idle=${IDLE_CONNECTIONS:-10000}
 slow=${SLOW_CONNECTIONS:-1000}
+rss_quiet_kb=$(awk '/VmRSS/ {print $2}' "/proc/$server_pid/status")
 start_holder idle "$idle"
 rss_idle=$(rss_mb "$server_pid")
+per_connection_kb=$(awk -v q="$rss_quiet_kb" -v i="$rss_idle" -v n="$idle" 'BEGIN { printf "%.1f", (i * 1024 - q) / n }')
 run career_hit.idle "$server_url" career_hit.lua
 idle_result=$(stop_holder idle)
 start_holder slow "$slow"
@@ -175,14 +149,21 @@ printf '%-42s %12s %10s   %s req/s, p99 %s\n' "career hit, $idle idle TLS connec
   "${p99[career_hit.idle]}" "${rps[career_hit]}" "${p99[career_hit]}"
 printf '%-42s %12s %10s   %s req/s, p99 %s\n' "GET /health, $slow slow-header connections" "${rps[health.slow]}" \
   "${p99[health.slow]}" "${rps[health]}" "${p99[health]}"
-echo "idle: $idle_result (server RSS with them open: ${rss_idle} MB)"
+echo "idle: $idle_result (server RSS with them open: ${rss_idle} MB, $(( rss_quiet_kb / 1024 )) MB before:" \
+  "${per_connection_kb} KB a connection)"
 echo "slow: $slow_result"
 echo "header attack, 16 x 10 MiB: server RSS ${rss_before} MB before, ${rss_attack} MB after; $headers_result (aim: under 100 MB)"
+
+# --- PostgreSQL: one server process and four on one port ---
+if [ "${POSTGRES:-1}" != 0 ]; then
+  echo
+  SQLITE_LOGIN_RPS=${rps[login]} SQLITE_HIT_RPS=${rps[career_hit]} "$here/postgres_load.sh" "$server"
+fi
 
 # --- The SQLite log under a long write run at full speed ---
 log_seconds=${LOG_SECONDS:-600}
 largest=0
-( while sleep 1; do stat -c %s "$work/server/kovalt.db-wal" 2>/dev/null || echo 0; done ) >"$work/wal_sizes.txt" &
+( while sleep 0.2; do stat -c %s "$work/server/kovalt.db-wal" 2>/dev/null || echo 0; done ) >"$work/wal_sizes.txt" &
 sampler=$!
 saved=$duration
 duration=$log_seconds

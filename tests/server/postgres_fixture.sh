@@ -3,7 +3,9 @@
 # on a free loopback port, trust authentication for the loopback only. Writes its URL to DIR/url.
 # PostgreSQL refuses to run as root, so as root the cluster belongs to the unprivileged "nobody"
 # (and lives under /tmp, where nobody can reach it whatever the permissions of the build tree).
+# KOVALT_PG_SETTINGS replaces the tests' settings (no fsync, 300 connections) with others, as "-c name=value ...".
 set -euo pipefail
+settings=${KOVALT_PG_SETTINGS:--c fsync=off -c max_connections=300}
 action=${1:?start or stop}
 dir=${2:?data directory}
 bindir=${KOVALT_PG_BINDIR:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
@@ -44,7 +46,7 @@ case "$action" in
       candidate=$(( 20000 + RANDOM % (low > 21000 ? low - 20000 : 1000) ))
       if (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then continue; fi
       if as_owner "$bindir/pg_ctl" -D "$cluster/data" -l "$cluster/server.log" -w -t 60 \
-        -o "-c listen_addresses=127.0.0.1 -c port=$candidate -c unix_socket_directories='' -c fsync=off -c max_connections=300" \
+        -o "-c listen_addresses=127.0.0.1 -c port=$candidate -c unix_socket_directories='' $settings" \
         start >/dev/null; then
         port=$candidate
         break
