@@ -80,7 +80,8 @@ http {
 }
 CONF
 nginx -p "$work/nginx" -c "$work/nginx/nginx.conf" &
-pids+=($!)
+nginx_pid=$!
+pids+=("$nginx_pid")
 for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$nginx_port") 2>/dev/null && break; sleep 0.05; done
 
 echo "creating accounts for ${account_seconds}s ..."
@@ -93,6 +94,7 @@ mkdir -p "$work/normal"
 sqlite3 "$work/server/kovalt.db" ".backup '$work/normal/kovalt.db'"
 start_server normal --listen 127.0.0.1:0 --data-dir "$work/normal" --sqlite-sync normal
 normal_port=$started_port
+normal_pid=$started_pid
 
 names=(nginx health login career_hit career_hit_normal active_battles)
 declare -A urls=([nginx]="https://127.0.0.1:$nginx_port/" [health]="$server_url/health" [login]="$server_url"
@@ -100,19 +102,26 @@ declare -A urls=([nginx]="https://127.0.0.1:$nginx_port/" [health]="$server_url/
                  [active_battles]="$server_url")
 declare -A scripts=([nginx]=get.lua [health]=get.lua [login]=login.lua [career_hit]=career_hit.lua
                     [career_hit_normal]=career_hit.lua [active_battles]=active_battles.lua)
-for name in "${names[@]}"; do run "$name" "${urls[$name]}" "${scripts[$name]}"; done
+declare -A serving=([nginx]=$nginx_pid [health]=$server_pid [login]=$server_pid [career_hit]=$server_pid
+                    [career_hit_normal]=$normal_pid [active_battles]=$server_pid)
+for name in "${names[@]}"; do
+  serving_pid=${serving[$name]} run "$name" "${urls[$name]}" "${scripts[$name]}"
+done
 # Half the peak rate: each connection sends one request every 2 x connections / peak seconds.
 for name in "${names[@]}"; do
   pace=$(awk -v c="$connections" -v r="${rps[$name]}" 'BEGIN { d = 2000 * c / r; printf "%d", (d < 1 ? 1 : d) }')
   run "$name.half" "${urls[$name]}" "${scripts[$name]}" "$pace"
 done
 
-printf '\n%-18s %12s %10s %10s %10s %10s   %12s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "non-2xx" "half: req/s" "half: p99"
+printf '\n%-18s %12s %10s %10s %8s %8s %10s %8s   %12s %10s\n' "run" "requests/s" "p50" "p99" "x nginx" "errors" \
+  "CPU/req" "x nginx" "half: req/s" "half: p99"
 for name in "${names[@]}"; do
   ratio=$(awk -v a="${rps[$name]}" -v b="${rps[nginx]}" 'BEGIN { printf "%.3f", a / b }')
-  printf '%-18s %12s %10s %10s %10s %10s   %12s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" "$ratio" \
-    "${errors[$name]:-0}" "${rps[$name.half]}" "${p99[$name.half]}"
+  cpu_ratio=$(awk -v a="${cpu_per_request[$name]}" -v b="${cpu_per_request[nginx]}" 'BEGIN { printf "%.3f", b / a }')
+  printf '%-18s %12s %10s %10s %8s %8s %8sus %8s   %12s %10s\n' "$name" "${rps[$name]}" "${p50[$name]}" "${p99[$name]}" \
+    "$ratio" "${errors[$name]:-0}" "${cpu_per_request[$name]}" "$cpu_ratio" "${rps[$name.half]}" "${p99[$name.half]}"
 done
+echo "(CPU/req: the CPU the serving process used a request; its x nginx is nginx's CPU a request over it)"
 echo
 echo "aims: health >= 0.8 x nginx; login >= 0.4 x nginx; career_hit (SQLite, full) at least as before (43,000/s)"\
   "with p99 < 5ms at half the peak rate"
@@ -129,6 +138,12 @@ stop_holder() { kill -TERM "$holder"; wait "$holder" 2>/dev/null || true; tail -
 
 idle=${IDLE_CONNECTIONS:-10000}
 slow=${SLOW_CONNECTIONS:-1000}
+# The header attack first, while the server has not yet held (and kept the heap of) thousands of
+# connections.
+rss_before=$(rss_mb "$server_pid")
+start_holder headers 16
+rss_attack=$(rss_mb "$server_pid")
+headers_result=$(stop_holder headers)
 rss_quiet_kb=$(awk '/VmRSS/ {print $2}' "/proc/$server_pid/status")
 start_holder idle "$idle"
 rss_idle=$(rss_mb "$server_pid")
@@ -138,10 +153,6 @@ idle_result=$(stop_holder idle)
 start_holder slow "$slow"
 run health.slow "$server_url/health" get.lua
 slow_result=$(stop_holder slow)
-rss_before=$(rss_mb "$server_pid")
-start_holder headers 16
-rss_attack=$(rss_mb "$server_pid")
-headers_result=$(stop_holder headers)
 
 echo
 printf '%-42s %12s %10s   %s\n' "with held connections" "requests/s" "p99" "same run without"

@@ -23,13 +23,16 @@ start_server() {
   [ -n "$started_port" ] || { echo "load: $name did not start" >&2; cat "$work/$name.err" >&2; exit 1; }
 }
 
-declare -A rps p50 p99 errors wrk_cpu
+declare -A rps p50 p99 errors wrk_cpu cpu_per_request
 # run KEY URL SCRIPT [PACE_DELAY_MS]: one wrk run; its figures land in the arrays above (wrk_cpu in
-# CPU seconds, user and system together).
+# CPU seconds, user and system together). With serving_pid set, cpu_per_request is the CPU that process
+# and its children used over the run, in microseconds a request: on a shared machine a steadier
+# comparison than the rate, which other work sways.
 run() {
   local key=$1 url=$2 script=$3 pace=${4:-}
-  local out="$work/$key.txt"
+  local out="$work/$key.txt" ticks_before=0
   sync # the previous run's writes reach the disk before this run, not during it
+  [ -n "${serving_pid:-}" ] && ticks_before=$(process_tree_ticks "$serving_pid")
   PACE_DELAY_MS="$pace" ACCOUNTS_FILE="$work/accounts.txt" \
     /usr/bin/time -f '%U %S' -o "$work/$key.time" \
     wrk -t "$threads" -c "${run_connections:-$connections}" -d "${duration}s" --latency -s "$here/$script" "$url" >"$out"
@@ -41,6 +44,10 @@ run() {
   socket_errors=$(awk '/Socket errors:/ {gsub(",", ""); print $4 + $6 + $8 + $10}' "$out")
   errors[$key]=$(( ${errors[$key]:-0} + ${socket_errors:-0} ))
   wrk_cpu[$key]=$(awk 'NR == 1 {print $1 + $2}' "$work/$key.time")
+  if [ -n "${serving_pid:-}" ]; then
+    cpu_per_request[$key]=$(awk -v a="$(process_tree_ticks "$serving_pid")" -v b="$ticks_before" -v r="${rps[$key]}" \
+      -v d="$duration" -v t="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", (a - b) / t * 1e6 / (r * d) }')
+  fi
 }
 
 # create_accounts URL: as many accounts as the server makes in $account_seconds, into accounts.txt.
