@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <regex>
 
 #include "app/desktop/window_size.h"
@@ -24,7 +25,26 @@ CLI::Validator ServiceRootValidator() {
         "https://HOST[:PORT][/PATH]");
 }
 
+// 1 January of next year (UTC), as kovalt-server defaults it.
+std::string NextNewYear() {
+    using namespace std::chrono;
+    const year_month_day today{floor<days>(system_clock::now())};
+    return std::to_string(static_cast<int>(today.year()) + 1) + "-01-01";
+}
+
 }  // namespace
+
+std::optional<std::string> SeasonEndForCountdown(const std::string& isoDate) {
+    static const std::regex form(R"((\d{4})-(\d{2})-(\d{2}))");
+    std::smatch parts;
+    if (!std::regex_match(isoDate, parts, form)) return std::nullopt;
+    const int y = std::stoi(parts[1]);
+    const unsigned m = static_cast<unsigned>(std::stoi(parts[2]));
+    const unsigned d = static_cast<unsigned>(std::stoi(parts[3]));
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+    if (!date.ok()) return std::nullopt;
+    return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y);
+}
 
 ParsedOptions ParseGameOptions(int argc, char** argv) {
     GameOptions options;
@@ -52,6 +72,15 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
     app.add_option("--ads", options.ads, "Advertising: house (the game's own ads), off (none) or fail (every ad fails)")
         ->envname("KOVALT_ADS")
         ->check(CLI::IsMember({"house", "off", "fail"}));
+    std::string seasonEnd = NextNewYear();
+    app.add_option("--season-end", seasonEnd,
+                   "The day after the season, YYYY-MM-DD, as kovalt-server has it (default: 1 January next year)")
+        ->envname("KOVALT_SEASON_END")
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                return SeasonEndForCountdown(value) ? std::string{} : "must be a date, YYYY-MM-DD";
+            },
+            "YYYY-MM-DD"));
     app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");
     app.add_flag("--drive", options.drive, "Take commands on standard input, one JSON answer a line");
     auto* seedOption = app.add_option("--seed", seed, "A fixed random seed (repeatable runs)");
@@ -71,6 +100,7 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
     options.windowHeight = size->second;
     options.dataDir = dataDir;
     options.assetsDir = assetsDir;
+    options.seasonEnd = *SeasonEndForCountdown(seasonEnd);
     if (*seedOption) options.seed = seed;
     return {options, 0};
 }

@@ -17,6 +17,10 @@ struct GameOptions {
     int windowWidth = 540;            // KOVALT_WINDOW_SIZE, as WIDTHxHEIGHT
     int windowHeight = 960;
     std::string ads = "house";  // KOVALT_ADS: house, off or fail
+    // KOVALT_SEASON_END, as kovalt-server takes it (YYYY-MM-DD, the day after
+    // the season), here month/day/year for the countdown; by default 1 January
+    // next year, kovalt-server's own default.
+    std::string seasonEnd;
     bool headless = false;
     bool drive = false;
     std::optional<std::uint64_t> seed;
@@ -28,5 +32,8 @@ struct ParsedOptions {
 };
 
 ParsedOptions ParseGameOptions(int argc, char** argv);
+
+// "2027-01-01" as the countdown reads it, "1/1/2027"; none for anything that is not a real YYYY-MM-DD date.
+std::optional<std::string> SeasonEndForCountdown(const std::string& isoDate);
 
 }  // namespace kovalt

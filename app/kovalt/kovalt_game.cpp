@@ -51,6 +51,7 @@ KovaltGame::KovaltGame(const GameOptions& options)
     desktop_.Attach(platform_);
 
     shell_ = BuildShellScene(scene_, platform_);
+    if (!options.seasonEnd.empty()) shell_.controller->enddate = options.seasonEnd;
     SceneContext context{shell_, desktop_.Screens(), options.seed, ParseAdsMode(options.ads)};
     for (SceneBuilder build : SceneBuilders()) build(context);
     log::Info("Kovalt: settings in {}, packages in {}", dataDir_.string(), DataDirectory::Root().string());

@@ -5,6 +5,7 @@
 #include "app/scene/career_scene.h"
 #include "app/scene/learn_scene.h"
 #include "app/scene/lobby_scene.h"
+#include "app/scene/progress_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
 #include "app/scene/store_scene.h"
 
@@ -25,6 +26,9 @@ void AddStore(SceneContext& context) { BuildStoreScene(context.shell, context.sc
 
 void AddBattle(SceneContext& context) { BuildLobbyScene(context.shell, context.screens.pictures); }
 
+// The season's progress display goes to the controller here, and from it to the career and the lobby.
+void AddProgress(SceneContext& context) { BuildProgressScene(context.shell, context.screens); }
+
 // The ads go with the career they reward; their house ads draw over
 // everything built before them.
 void AddCareerAndAds(SceneContext& context) {
@@ -40,7 +44,7 @@ void AddCareerAndAds(SceneContext& context) {
 
 // A new screen is one line here, before the career and its ads.
 constexpr SceneBuilder kBuilders[] = {
-    &AddSignInAndShell, &AddLearn, &AddStore, &AddBattingCage, &AddBattle, &AddCareerAndAds,
+    &AddSignInAndShell, &AddLearn, &AddStore, &AddProgress, &AddBattingCage, &AddBattle, &AddCareerAndAds,
 };
 
 }  // namespace

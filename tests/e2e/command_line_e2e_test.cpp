@@ -53,6 +53,8 @@ TEST(KovaltCommandLine, RefusesWhatItCannotDoAndSaysWhy) {
              {{"--seed", "minus one"}, 104, "--seed"},
              {{"--ca-file", "/nonexistent/ca.pem"}, 105, "ca-file"},
              {{"--no-such-flag"}, 109, "no-such-flag"},
+             {{"--season-end", "2031-02-30"}, 105, "YYYY-MM-DD"},
+             {{"--season-end", "9/24/2020"}, 105, "YYYY-MM-DD"},
          }) {
         Outcome run = Start(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << ": " << run.output;

@@ -143,6 +143,12 @@ public:
                 Screen("store-confirmation");
                 Tap(store + "/PurchaseConfirmation/Close");
             }
+            const std::string leaders = "Canvas/NavigationView/Tabs/Leaderboard";
+            if (name == "leaderboard" && Tap(leaders + "/SwitchStatView") && Until(leaders + "/Leaderboards")) {
+                Frames(60);
+                Screen("leaderboards");
+                Tap(leaders + "/SwitchStatView");
+            }
         }
         Tap(kHub + std::string("HomeButton"));
         if (Tap(kHome + "/Scroll/Content/Friends") && Until(kHome + "/FriendsList")) {
@@ -152,6 +158,16 @@ public:
         if (Tap(kHome + "/Scroll/Content/Giveaway") && Until(kPrompts + "GiveawayPopup/Card")) {
             Screen("giveaway");
             Tap(kPrompts + "GiveawayPopup/Card/Close");
+        }
+        const std::string pass = "Canvas/ModeView/SeasonPass";
+        if (Tap(kHome + "/Scroll/Content/SeasonPass/Open") && Until(pass + "/Progress/TierImage")) {
+            Screen("season-pass");
+            if (Tap(pass + "/Track/Content/FreeRewards/Tier3") && Until(kPrompts + "DisplayModal/Card")) {
+                Screen("season-pass-reward");
+                Tap(kPrompts + "DisplayModal/Card/Close");
+            }
+            Tap(pass + "/BackButton");
+            Until(kHome);
         }
         if (Tap(kHome + "/Scroll/Content/Settings") && Until("Canvas/ModeView/Settings")) {
             Screen("settings");

@@ -144,14 +144,7 @@ TEST_F(SettingsModeTest, LogoutErasesTheDeviceAndTheNextSignUpBringsThePromptsBa
     EXPECT_TRUE(Shown(CREATE));
     runner.Frame();
 
-    Type(std::string(CREATE) + "/Name", "Newcomer");
-    Tap(std::string(CREATE) + "/Next");
-    Tap("Canvas/LoginView/ChooseBaller/Frame1/Baller1");
-    Tap("Canvas/LoginView/ChooseBaller/Next");
-    Tap("Canvas/LoginView/ChooseGame/Finish");
-    Reply("/UserProfile/CreateAccount", 200, "43:new-key");
-    Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(43, "Newcomer", BallType::Baseball, 0));
-    Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::LittleLeague));
+    SignUpNewcomer();
 
     EXPECT_EQ(controller->activeViewId, ViewId::Navigation);
     EXPECT_TRUE(Shown("Canvas/Prompts/IdCard"));

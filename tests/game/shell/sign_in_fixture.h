@@ -206,6 +206,19 @@ protected:
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(highest));
     }
 
+    // From the account form up to the navigation view: a new player named
+    // `name`, account 43, through the real screens and the service's replies.
+    void SignUpNewcomer(const std::string& name = "Newcomer") {
+        Type(std::string(CREATE) + "/Name", name);
+        Tap(std::string(CREATE) + "/Next");
+        Tap("Canvas/LoginView/ChooseBaller/Frame1/Baller1");
+        Tap("Canvas/LoginView/ChooseBaller/Next");
+        Tap("Canvas/LoginView/ChooseGame/Finish");
+        Reply("/UserProfile/CreateAccount", 200, "43:new-key");
+        Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(43, name, BallType::Baseball, 0));
+        Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::LittleLeague));
+    }
+
     static constexpr const char* LOGIN = "Canvas/LoginView";
     static constexpr const char* ACCOUNT = "Canvas/LoginView/Account";
     static constexpr const char* CREATE = "Canvas/LoginView/Account/CreateAccount";

@@ -140,6 +140,42 @@ Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark) {
     return Finish(s, cr);
 }
 
+Surface PaintLockBadge(int size) {
+    cairo_t* cr;
+    Surface s = Start(size, cr);
+    const Rgb muted{0.54, 0.59, 0.71};
+    Disc(cr, NAVY, muted);
+    // A padlock: the shackle above a rounded body with its keyhole.
+    cairo_arc(cr, 128, 112, 34, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 162, 124);
+    cairo_move_to(cr, 94, 124);
+    cairo_line_to(cr, 94, 112);
+    Set(cr, muted);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+    RoundedRect(cr, 78, 120, 100, 76, 14);
+    cairo_fill(cr);
+    Ellipse(cr, 128, 152, 10, 10);
+    Set(cr, NAVY);
+    cairo_fill(cr);
+    return Finish(s, cr);
+}
+
+Surface PaintOpenBadge(int size) {
+    cairo_t* cr;
+    Surface s = Start(size, cr);
+    const Rgb muted{0.54, 0.59, 0.71};
+    // An empty target: the challenge is still open.
+    Disc(cr, NAVY, muted);
+    Ellipse(cr, 128, 128, 60, 60);
+    Set(cr, muted);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    Ellipse(cr, 128, 128, 14, 14);
+    cairo_fill(cr);
+    return Finish(s, cr);
+}
+
 Surface PaintTierIcon(int tier, int size) {
     cairo_t* cr;
     Surface s = Start(size, cr);

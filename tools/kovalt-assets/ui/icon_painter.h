@@ -18,6 +18,10 @@ Surface PaintHandButton(bool left, bool selected, int size);
 // A tick on a disc; the tick and the disc's edge in `mark` (white unless given).
 Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark = {1, 1, 1});
 Surface PaintTierIcon(int tier, int size);
+// A muted padlock on a disc (a tier not reached yet).
+Surface PaintLockBadge(int size);
+// A muted empty target on a disc (a challenge not done yet).
+Surface PaintOpenBadge(int size);
 Surface PaintHitIcon(int size);
 Surface PaintWinIcon(int size);
 Surface PaintEmblem(const std::string& title, const std::string& caption, const Rgb& colour, int size);

@@ -79,6 +79,7 @@ void AddScreens(std::vector<Picture>& p) {
     p.push_back({screens, "seed", [] { return PaintSeedIcon(64); }});
     // The locker room's mark on the picked baller: a night tick on gold.
     p.push_back({screens, "picked", [] { return PaintCheckBadge(Hex(0xffc20e), 64, Hex(0x0b1630)); }});
+    p.push_back({screens, "challenge-open", [] { return PaintOpenBadge(160); }});
     // The store's super powers, each an emblem of its own colour.
     const std::tuple<const char*, const char*, const char*, unsigned> powers[] = {
         {"power-agent", "AGENT", "PROS", 0x2a4fa8},          {"power-balk", "BALK", "HS / COLLEGE", 0xb3262a},
@@ -230,6 +231,7 @@ std::vector<Picture> Plan() {
     p.push_back({season, "icon-hit", [] { return PaintHitIcon(256); }});
     p.push_back({season, "icon-win", [] { return PaintWinIcon(256); }});
     p.push_back({season, "tier-unlocked", [] { return PaintCheckBadge(Hex(0x2fb84a), 128); }});
+    p.push_back({season, "tier-locked", [] { return PaintLockBadge(128); }});
     const std::tuple<const char*, const char*, const char*, unsigned> rewards[] = {
         {"reward-superpower-agent_large", "AGENT", "SECOND CHANCE", 0x3a5ac4},
         {"reward-superpower-balk_large", "BALK", "SECOND CHANCE", 0x7a3ac4},
