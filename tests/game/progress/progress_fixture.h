@@ -16,6 +16,7 @@ class ProgressFixture : public SignInTest {
 protected:
     static constexpr const char* HUB = "Canvas/NavigationView/NavigationHub";
     static constexpr const char* PASS = "Canvas/ModeView/SeasonPass";
+    static constexpr const char* TRACK = "Canvas/ModeView/SeasonPass/Track";
     static constexpr const char* FREE = "Canvas/ModeView/SeasonPass/Track/Content/FreeRewards";
     static constexpr const char* PAID = "Canvas/ModeView/SeasonPass/Track/Content/PaidRewards";
     static constexpr const char* CHALLENGES = "Canvas/NavigationView/Tabs/Challenges";
@@ -32,16 +33,20 @@ protected:
     void SignIn(BallType game = BallType::Baseball, const std::string& name = "Slugger") {
         settings.SetInt("playerId", 42);
         settings.SetString("banana", "stored-key");
+        // A returning player: the start-up prompts were answered before.
+        for (const char* answered : {"agesubmitted", "emailsubmitted", "idshown"}) settings.SetInt(answered, 1);
         StartUp([this] { progress = BuildProgressScene(shell, services); });
         Reply("/UserAuthentication/TryBananaLogin", 200, ProfileJson(42, name, game, 100));
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::Majors));
         Reply("/UserProfile/GetCareerProfile", 200, CareerJson(BattingLevel::Majors));
     }
 
-    void OpenTab(const std::string& name) { ASSERT_TRUE(Tap(std::string(HUB) + "/" + name + "Button")); }
+    void OpenTab(const std::string& name) {
+        ASSERT_TRUE(Tap(std::string(HUB) + "/" + name + "Button")) << runner.TapProblem();
+    }
     void OpenSeasonPass() {
         OpenTab("Home");
-        ASSERT_TRUE(Tap(std::string(HOME_BUTTONS) + "/SeasonPass/Open"));
+        ASSERT_TRUE(Tap(std::string(HOME_BUTTONS) + "/SeasonPass/Open")) << runner.TapProblem();
         ASSERT_TRUE(Shown(PASS));
     }
     void CloseSeasonPass() { ASSERT_TRUE(Tap(std::string(PASS) + "/BackButton")); }

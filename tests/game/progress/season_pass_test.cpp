@@ -163,7 +163,7 @@ TEST_F(SeasonPassTest, ARewardOpensItsPictureWithWhatItDoesAndTheLastBonusOpensT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.element);
         EXPECT_EQ(Picture(c.element + "/Picture"), c.picture);
-        ASSERT_TRUE(Tap(c.element));
+        ASSERT_TRUE(TapInList(TRACK, c.element));
         ASSERT_TRUE(Shown("Canvas/Prompts/DisplayModal"));
         EXPECT_EQ(Picture("Canvas/Prompts/DisplayModal/Card/Display"), c.picture);
         EXPECT_EQ(Shown("Canvas/Prompts/DisplayModal/Card/MoreInfo"), c.info != nullptr);
@@ -174,7 +174,7 @@ TEST_F(SeasonPassTest, ARewardOpensItsPictureWithWhatItDoesAndTheLastBonusOpensT
         EXPECT_FALSE(Shown("Canvas/Prompts/DisplayModal"));
     }
     EXPECT_EQ(Picture(std::string(PAID) + "/Tier10/Picture"), "reward-giveaway_large");
-    ASSERT_TRUE(Tap(std::string(PAID) + "/Tier10"));
+    ASSERT_TRUE(TapInList(TRACK, std::string(PAID) + "/Tier10"));
     EXPECT_FALSE(Shown("Canvas/Prompts/DisplayModal"));
     EXPECT_TRUE(Shown("Canvas/Prompts/GiveawayPopup"));
 }

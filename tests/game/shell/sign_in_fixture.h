@@ -23,6 +23,7 @@
 #include "platform/http/scripted_web_client.h"
 #include "platform/links/link_opener.h"
 #include "platform/log/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/settings/memory_settings_store.h"
 #include "platform/time/settable_clock.h"
 #include "tests/game/shell/shell_fakes.h"
@@ -185,6 +186,32 @@ protected:
         bool acted = runner.Tap(path);
         runner.Frame();
         return acted;
+    }
+    // Taps a control in a scrolling list as a finger would: drags the list
+    // until the control is in sight (up when it lies below, down when above),
+    // then taps it.
+    bool TapInList(std::string_view scroll, const std::string& control) {
+        for (int drag = 0; drag < 40; ++drag) {
+            if (Tap(control)) return true;
+            if (runner.TapProblem().find("out of sight") == std::string::npos) break;
+            const DrawList list = BuildDrawList(scene);
+            const DrawItem* view = list.Find(Object(scroll));
+            const DrawItem* item = list.Find(Object(control));
+            if (!view || !item) break;
+            const float direction = item->rect.y > view->rect.y ? -1.0f : 1.0f;
+            const Vec2 from{view->rect.x + view->rect.w / 2,
+                            view->rect.y + view->rect.h * (direction < 0 ? 0.75f : 0.25f)};
+            runner.BeginTouch(from);
+            runner.Frame();
+            for (int step = 1; step <= 4; ++step) {
+                runner.MoveTouch({from.x, from.y + direction * step * 100.0f});
+                runner.Frame();
+            }
+            runner.EndTouch();
+            runner.Frames(2);
+        }
+        ADD_FAILURE() << runner.TapProblem();
+        return false;
     }
     bool LogsMention(std::string_view text) const {
         for (const auto& line : log::RecentLines())

@@ -53,32 +53,7 @@ protected:
     }
 
     void OpenTab(const std::string& name) { ASSERT_TRUE(Tap(std::string(HUB) + "/" + name + "Button")); }
-    // Taps a product card as a finger would: drags the grid until the card is
-    // in sight (up when it lies below the list, down when above), then taps it.
-    bool TapItem(const std::string& productId) {
-        const std::string card = std::string(GRID) + "/" + productId;
-        for (int drag = 0; drag < 40; ++drag) {
-            if (Tap(card)) return true;
-            if (runner.TapProblem().find("out of sight") == std::string::npos) break;
-            const DrawList list = BuildDrawList(scene);
-            const DrawItem* view = list.Find(Object(SCROLL));
-            const DrawItem* item = list.Find(Object(card));
-            if (!view || !item) break;
-            const float direction = item->rect.y > view->rect.y ? -1.0f : 1.0f;
-            const Vec2 from{view->rect.x + view->rect.w / 2,
-                            view->rect.y + view->rect.h * (direction < 0 ? 0.75f : 0.25f)};
-            runner.BeginTouch(from);
-            runner.Frame();
-            for (int step = 1; step <= 4; ++step) {
-                runner.MoveTouch({from.x, from.y + direction * step * 100.0f});
-                runner.Frame();
-            }
-            runner.EndTouch();
-            runner.Frames(2);
-        }
-        ADD_FAILURE() << runner.TapProblem();
-        return false;
-    }
+    bool TapItem(const std::string& productId) { return TapInList(SCROLL, std::string(GRID) + "/" + productId); }
     // A finger on the dim in the margin beside the window: the panel's own
     // centre lies under the window, so it cannot be aimed at.
     bool TapBesideWindow() {
