@@ -82,7 +82,7 @@ protected:
         EXPECT_EQ(Text(kResult + "/Rewards/Seeds"), "13 SEEDS EARNED");
         g.Tap(kResult + "/Rewards/DoubleSeedsButton");
         WatchTheAd("house-ad-double-seeds");
-        EXPECT_FALSE(g.IsShown(kResult + "/Rewards")) << "the rewards stayed after the reward";
+        EXPECT_TRUE(g.UntilHidden(kResult + "/Rewards")) << "the rewards stayed after the reward";
         Shot("career-seeds-doubled");
 
         g.Tap(kCareer + "/BackButton");

@@ -63,6 +63,16 @@ public:
         return IsShown(path);
     }
 
+    // Frames until the object is no longer shown (a reply from the server
+    // takes real time, however few frames pass); false when it stays.
+    bool UntilHidden(const std::string& path, int frames = 3000, int step = 5) {
+        for (int run = 0; run < frames; run += step) {
+            if (!IsShown(path)) return true;
+            Frames(step);
+        }
+        return !IsShown(path);
+    }
+
     int Quit() {
         Send("quit");
         process_.CloseInput();

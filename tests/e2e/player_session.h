@@ -27,6 +27,7 @@ protected:
         testing::ServerOptions options;
         options.dataDir = dir_ / "server";
         options.extraArgs = {"--quiet"};
+        options.extraArgs.insert(options.extraArgs.end(), serverArgs_.begin(), serverArgs_.end());
         server_ = std::make_unique<testing::ServerProcess>(KOVALT_SERVER_BINARY, options);
         ASSERT_TRUE(server_->Running()) << server_->StartError();
         const char* shots = std::getenv("KOVALT_SCREENSHOT_DIR");
@@ -137,6 +138,8 @@ protected:
         for (int i = 0; i < 3000 && game_->IsShown(ballPath); ++i) game_->Frames(1);
     }
 
+    // Further flags of the server, set by a test's constructor.
+    std::vector<std::string> serverArgs_;
     std::filesystem::path dir_;
     std::filesystem::path shots_;
     std::unique_ptr<testing::ServerProcess> server_;
