@@ -1,9 +1,8 @@
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
 #include "tests/e2e/career_player.h"
+#include "tests/e2e/stored_rows.h"
 
 // A new player's career through the screens of the real game against a real
 // kovalt-server: up the ladder to the top level, a streak there, a strikeout,
@@ -21,28 +20,21 @@ struct Stored {
 
 Stored ReadStored(const std::filesystem::path& database) {
     Stored stored;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << database << ": " << sqlite3_errmsg(db);
-        sqlite3_close(db);
+    const auto rows =
+        StoredRows(database,
+                   "SELECT a.seeds, c.current_level, c.highest_level, c.best_streak, c.struck_level, "
+                   "c.can_double FROM accounts a JOIN careers c ON c.account_id = a.id AND c.ball_type = 0");
+    if (rows.empty()) {
+        ADD_FAILURE() << "no career stored";
         return stored;
     }
-    const char* sql =
-        "SELECT a.seeds, c.current_level, c.highest_level, c.best_streak, c.struck_level, c.can_double "
-        "FROM accounts a JOIN careers c ON c.account_id = a.id AND c.ball_type = 0";
-    sqlite3_stmt* row = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW) {
-        stored.seeds = sqlite3_column_int64(row, 0);
-        stored.currentLevel = sqlite3_column_int(row, 1);
-        stored.highestLevel = sqlite3_column_int(row, 2);
-        stored.bestStreak = sqlite3_column_int(row, 3);
-        stored.struckLevel = sqlite3_column_int(row, 4);
-        stored.canDouble = sqlite3_column_int(row, 5);
-    } else {
-        ADD_FAILURE() << "no career stored: " << sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(row);
-    sqlite3_close(db);
+    const auto& row = rows.front();
+    stored.seeds = std::stoll(row[0]);
+    stored.currentLevel = std::stoi(row[1]);
+    stored.highestLevel = std::stoi(row[2]);
+    stored.bestStreak = std::stoi(row[3]);
+    stored.struckLevel = std::stoi(row[4]);
+    stored.canDouble = std::stoi(row[5]);
     return stored;
 }
 

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <chrono>
 #include <map>
 #include <string>
@@ -8,6 +6,7 @@
 #include "game/webservice/battle_catalog.h"
 #include "game/webservice/db_helper.h"
 #include "tests/e2e/player_session.h"
+#include "tests/e2e/stored_rows.h"
 #include "tests/server/e2e/game_session.h"
 
 // Two players' season against a real kovalt-server: both climb their careers
@@ -45,30 +44,14 @@ struct StoredPlayer {
 
 std::map<std::string, StoredPlayer> ReadStored(const std::filesystem::path& database) {
     std::map<std::string, StoredPlayer> stored;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << database << ": " << sqlite3_errmsg(db);
-        sqlite3_close(db);
-        return stored;
-    }
     const char* sql =
         "SELECT a.display_name, COALESCE(s.hits, 0), COALESCE(s.wins, 0), c.best_streak, c.battle_wins, "
         "c.majors_hits, c.little_league_hits + c.high_school_hits + c.college_hits + c.minors_hits + c.majors_hits "
         "FROM accounts a JOIN careers c ON c.account_id = a.id AND c.ball_type = 0 "
         "LEFT JOIN season_progress s ON s.account_id = a.id";
-    sqlite3_stmt* row = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &row, nullptr) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db);
-    while (row && sqlite3_step(row) == SQLITE_ROW) {
-        StoredPlayer& player = stored[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))];
-        player.seasonHits = sqlite3_column_int(row, 1);
-        player.seasonWins = sqlite3_column_int(row, 2);
-        player.bestStreak = sqlite3_column_int(row, 3);
-        player.battleWins = sqlite3_column_int(row, 4);
-        player.majorsHits = sqlite3_column_int(row, 5);
-        player.totalHits = sqlite3_column_int(row, 6);
-    }
-    sqlite3_finalize(row);
-    sqlite3_close(db);
+    for (const auto& row : StoredRows(database, sql))
+        stored[row[0]] = {std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3]),
+                          std::stoi(row[4]), std::stoi(row[5]), std::stoi(row[6])};
     return stored;
 }
 
@@ -103,11 +86,13 @@ protected:
     void PlayABattle(Account& home, Account& away) {
         const std::string packet = "Right,4:12,1:7,3:17,5:13,2:6,6:13";
         client_->Use(home);
-        Run(DBHelper::AddFriend(std::to_string(away.Id()), [] {}, [] {}));
+        Run(DBHelper::AddFriend(
+            std::to_string(away.Id()), [] {}, [] {}));
         ASSERT_TRUE(home.player->TryAddFriend(away.Id()));
         Run(DBHelper::UpdateFriends());
         bool free = false;
-        Run(DBHelper::ValidateChallengeRequest(away.Id(), [&] { free = true; }, [] {}));
+        Run(DBHelper::ValidateChallengeRequest(
+            away.Id(), [&] { free = true; }, [] {}));
         ASSERT_TRUE(free);
         Run(DBHelper::Acceptbattle(-1, [] {}));
         Run(DBHelper::StartBattlePitch(away.Id(), PitchHand::Right, packet, [] {}));
@@ -129,7 +114,8 @@ protected:
             Account& pitcher = half.homeBats ? away : home;
             client_->Use(batter);
             bool loaded = false;
-            Run(DBHelper::GetPitches(battle, [&](std::vector<std::string>) { loaded = true; }, [] {}));
+            Run(DBHelper::GetPitches(
+                battle, [&](std::vector<std::string>) { loaded = true; }, [] {}));
             ASSERT_TRUE(loaded);
             for (int run = 0; run < half.runs; ++run) Run(DBHelper::RegisterHit(battle, half.homeBats, [] {}));
             bool resolved = false;
