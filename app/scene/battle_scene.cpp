@@ -105,9 +105,9 @@ void BuildAnnouncement(SceneObject& window, PictureSource* pictures, BattleScene
         AddPanel(screen, "PitchSent", "PITCHES SENT", "Your opponent bats next. Check back soon.", house::CHALK);
     manager.hitPitch = AddPanel(screen, "HitPitch", "YOUR TURN", "Your at-bat is over: pitch six back.", house::GOLD);
     manager.strikeout =
-        AddPanel(screen, "Strikeout", "\u2717 STRUCK OUT", "Three strikes: pitch six back.", house::STRIKE);
+        AddPanel(screen, "Strikeout", "\u2717 STRUCK OUT", "Three strikes: pitch six back.", house::ERROR_TEXT);
     manager.winner = AddPanel(screen, "Winner", "\u2713 YOU WIN!", "The battle is yours.", house::HIT);
-    manager.loser = AddPanel(screen, "Loser", "\u2717 YOU LOSE", "Better luck in the next battle.", house::STRIKE);
+    manager.loser = AddPanel(screen, "Loser", "\u2717 YOU LOSE", "Better luck in the next battle.", house::ERROR_TEXT);
     auto& newPitch = AddPanel(screen, "NewPitch", "BATTER UP", "Six pitches wait for you.", house::GOLD);
     manager.newPitchPanel = newPitch;
     scene.newPitchPanel = &newPitch.Owner();

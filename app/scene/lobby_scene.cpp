@@ -37,10 +37,13 @@ StartFriendBattleButton& AddRowTemplate(SceneObject& parent, PictureSource* pict
         return label;
     };
     // The shadows sit 4 px under their texts.
+    // Drawn only where a row's art wants one: they hold the texts, hidden.
     entry.displayShadow = text("NameShadow", {-4, 28}, {560, 64}, house::LABEL_L, house::NIGHT);
     entry.displayName = text("Name", {-8, 32}, {560, 64}, house::LABEL_L, house::CHALK);
     entry.statusShadow = text("StatusShadow", {-4, -40}, {560, 52}, house::LABEL_M, house::NIGHT);
     entry.gameStatus = text("Status", {-8, -36}, {560, 52}, house::LABEL_M, house::GOLD);
+    entry.displayShadow->Owner().SetActive(false);
+    entry.statusShadow->Owner().SetActive(false);
     AddLabel(row, "Go", "\u203A", {house::CONTENT_WIDTH / 2 - 64, 0}, {80, 120}, house::TITLE_L).color = house::GOLD;
     row.SetActive(false);
     return entry;
@@ -56,6 +59,8 @@ SceneObject& AddStack(SceneObject& parent, const char* name) {
 
 void BuildLists(SceneObject& window, LobbyScene& scene, PictureSource* pictures) {
     auto& lists = AddFullPanel(window, "Lobby");
+    // The field shows through, dimmed, so the words over it read.
+    lists.AddComponent<Image>().color = house::Hex(0x0B1630, 0.6f);
     auto& manager = lists.AddComponent<MatchManager>();
     scene.lists = &manager;
     manager.backButton = AddBackButton(lists, "BackButton");

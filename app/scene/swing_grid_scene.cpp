@@ -144,11 +144,15 @@ SwingGridScene BuildSwingGridScene(SceneObject& parent, SwingGridTitle title) {
     auto& lights = AddAnchored(view, "StrikeLights", {1, 1}, {-house::MARGIN - 168, -house::MARGIN - 60}, {336, 120});
     AddLabel(lights, "Label", "STRIKES", {-110, 0}, {120, 60}, house::LABEL_S);
     auto& tracker = lights.AddComponent<CareerTracker>();
-    for (int i = 0; i < 3; ++i)
-        AddBox(lights, "Strike" + std::to_string(i + 1), {16.0f + 64.0f * static_cast<float>(i), 0}, {56, 56},
-               CareerTracker::UNLIT)
-            .GetComponent<Image>()
-            ->cornerRadius = 28;
+    auto& tiles = lights.AddComponent<screen_parts::SceneArt>();
+    for (int i = 0; i < 3; ++i) {
+        auto& light = *AddBox(lights, "Strike" + std::to_string(i + 1), {16.0f + 64.0f * static_cast<float>(i), 0},
+                              {56, 56}, CareerTracker::UNLIT)
+                           .GetComponent<Image>();
+        // A chalk light that the tracker tints red, as the career's.
+        light.SetSprite(tiles.Tile("StrikeLight", house::CHALK));
+        light.cornerRadius = 28;
+    }
     manager.strikeTracker = tracker;
     scene.strikeLights = &tracker;
 

@@ -20,6 +20,8 @@ Routine FadeStatusText(Ref<Text> label, std::string text) {
         if (!shown) co_return;
         shown->color.a = opacity;
     }
+    // Faded out, the words are gone too, not only unseen.
+    shown->text.clear();
 }
 
 }  // namespace kovalt

@@ -34,10 +34,8 @@ void StartFriendBattleButton::Show(const std::string& name, const std::string& b
     for (const Ref<Text>& text : {displayName, displayShadow})
         if (auto* t = text.Get()) t->text = name;
     for (const Ref<Text>& text : {gameStatus, statusShadow})
-        if (auto* t = text.Get()) {
-            t->text = status;
-            t->Owner().SetActive(!status.empty());
-        }
+        if (auto* t = text.Get()) t->text = status;
+    if (auto* shown = gameStatus.Get()) shown->Owner().SetActive(!status.empty());
     if (auto* picture = baller.Get(); picture && pictures) picture->SetSprite(pictures->Get256(ballerId));
 }
 

@@ -57,6 +57,16 @@ protected:
         current_ = player;
     }
 
+    // A screenshot of a battle screen, which must keep to the house style:
+    // nothing the driver's audit counts.
+    void Screen(const std::string& name) {
+        game_->Frames(30);
+        Shot(name);
+        auto answer = game_->Do("audit");
+        for (auto& [kind, count] : answer["counts"].items()) EXPECT_EQ(count.get<int>(), 0) << name << ": " << kind;
+        for (auto& finding : answer["findings"]) ADD_FAILURE() << name << ": " << finding.dump();
+    }
+
     // A new player up to the top level, back on the home tab; returns the account number.
     std::string NewPlayerAtTheTop(const std::string& device) {
         Start({"--headless"}, device);
@@ -99,21 +109,25 @@ protected:
     }
     void Continue() { game_->Tap(kAnnouncement + "/TransitionButton"); }
 
-    // The hand screen to the send button: six four-seamers, right-handed.
-    void Compose(const Targets& targets) {
+    // The hand screen to the send button: six four-seamers, right-handed;
+    // `shots` takes the composer's pictures on the way.
+    void Compose(const Targets& targets, bool shots = false) {
         DrivenGame& g = *game_;
         ASSERT_TRUE(g.Until(kComposer + "/HandSelection", 600)) << "the composer did not open";
         g.Tap(kComposer + "/HandSelection/RightHandButton");
+        if (shots) Screen("battle-hand");
         g.Tap(kComposer + "/HandSelection/ContinueButton");
         ASSERT_TRUE(g.Until(kComposer + "/PitchSetup", 60));
         for (std::size_t slot = 0; slot < targets.size(); ++slot) {
             g.Tap(kComposer + "/PitchSetup/Slot" + std::to_string(slot + 1));
             ASSERT_TRUE(g.Until(kComposer + "/AimPitch", 60));
             g.Tap(kComposer + "/AimPitch/BaseballMenu/BB4Seam");
+            if (shots && slot == 0) Screen("battle-aim");
             g.Tap(kComposer + "/AimPitch/Grid/Cell" + std::to_string(targets[slot]));
             g.Tap(kComposer + "/AimPitch/SaveButton");
             ASSERT_TRUE(g.Until(kComposer + "/PitchSetup", 60));
         }
+        if (shots) Screen("battle-pitches");
         g.Tap(kComposer + "/PitchSetup/SendButton");
     }
     // Sends the turn and goes back to the lobby from the pitches-sent panel.
@@ -153,19 +167,19 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     if (HasFatalFailure()) return;
     OpenLobby();
     if (HasFatalFailure()) return;
-    Shot("battle-lobby");
+    Screen("battle-lobby");
     game_->Tap(kLobby + "/Actions/HomeField");
     ASSERT_TRUE(game_->Until(kWindow + "/HomeFields/Card/Fields/Background0", 600));
-    Shot("battle-home-field");
+    Screen("battle-home-field");
     game_->Tap(kWindow + "/HomeFields/Card/Close");
     game_->Tap(kRows + "/Friends/Friend" + challenged);
     ASSERT_TRUE(game_->Until(kFee, 600)) << "no fee dialog for a new battle";
-    Shot("battle-fee");
+    Screen("battle-fee");
     game_->Tap(kFee + "/Pay");
-    Compose(kStrikeZone);  // a new battle the player pitches opens straight into the composer
+    Compose(kStrikeZone, true);  // a new battle the player pitches opens straight into the composer
     if (HasFatalFailure()) return;
     ExpectAnnouncement("PitchSent", "RETURN TO BATTLE PITCH");
-    Shot("battle-pitches-sent");
+    Screen("battle-pitches-sent");
     Continue();
     ASSERT_TRUE(game_->Until(kRows + "/Challenge", 600));
     EXPECT_EQ(RowStatus(), "AT BAT");
@@ -185,15 +199,15 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     game_->Tap(kFee + "/WatchAd");
     WatchTheAd("battle-fee-ad");
     ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Shot("battle-batter-up");
+    Screen("battle-batter-up");
     Continue();
     game_->Tap(kScreen + "/Scoreboard/Card/HomeBaller");
     ASSERT_TRUE(game_->Until(kPrompt, 60)) << "no add-friend prompt";
-    Shot("battle-add-friend");
+    Screen("battle-add-friend");
     game_->Tap(kPrompt + "/AddFriend");
     Bat(kStrikeZone, "H");
     if (HasFatalFailure()) return;
-    Shot("battle-grid");
+    Screen("battle-grid");
 
     // While the half is batted, the challenger's row says so and opens on a waiting panel.
     As(0);
@@ -207,7 +221,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     As(1);
     Bat({kStrikeZone[1], kStrikeZone[2], kStrikeZone[3]}, "SSS");
     ExpectAnnouncement("Strikeout", "SEND RETURN PITCHES");
-    Shot("battle-strikeout");
+    Screen("battle-strikeout");
     Continue();
     PitchAndReturn(kStrikeZone);  // half 2's pitches
     if (HasFatalFailure()) return;
@@ -222,7 +236,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     Continue();
     Bat(kStrikeZone, "HHHHHH");
     ExpectAnnouncement("HitPitch", "SEND RETURN PITCHES");
-    Shot("battle-your-turn");
+    Screen("battle-your-turn");
     Continue();
     PitchAndReturn(kBallZone);  // half 3's pitches, all balls
 
@@ -274,7 +288,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/HomeScore"), "8");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/AwayScore"), "7");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/Inning"), "INNING: 3");
-    Shot("battle-winner");
+    Screen("battle-winner");
     Continue();
     ASSERT_TRUE(game_->Until(kRows + "/Challenge", 600));
     EXPECT_TRUE(BattleRow().empty()) << "a finished battle leaves the list";

@@ -100,6 +100,8 @@ protected:
     void CloseStartPrompts() {
         DrivenGame& g = *game_;
         for (int i = 0; i < 10; ++i) {
+            // A prompt that just opened is still scaling in: its controls move under a tap.
+            g.Frames(12);
             auto prompts = g.Shown("Canvas/Prompts");
             // The one on top first: the card, the age an account has not given yet, the e-mail.
             if (prompts.count("Canvas/Prompts/IdCard/Card/Close")) {
