@@ -1,11 +1,10 @@
-#include <sqlite3.h>
-
 #include <array>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/career_player.h"
+#include "tests/e2e/stored_rows.h"
 
 // Two players on two devices play a whole battle against one kovalt-server,
 // through the screens of the real game: each climbs to the top level, which
@@ -33,21 +32,6 @@ const std::string kPrompt = kScreen + "/FriendPrompt/Card";
 using Targets = std::array<int, 6>;
 constexpr Targets kStrikeZone{12, 7, 17, 11, 13, 6};
 constexpr Targets kBallZone{0, 1, 2, 3, 4, 0};
-
-struct StoredBattle {
-    int status = -1, transition = -1, half = -1, homeScore = -1, awayScore = -1;
-};
-
-long long QueryInt(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* row = nullptr;
-    long long value = -1;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
-        value = sqlite3_column_int64(row, 0);
-    else
-        ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db);
-    sqlite3_finalize(row);
-    return value;
-}
 
 class BattleSession : public CareerPlayer {
 protected:
@@ -300,23 +284,22 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     EXPECT_TRUE(BattleRow().empty());
     EXPECT_TRUE(game_->IsShown(kRows + "/Friends/Friend" + challenger));
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((dir_ / "server" / "kovalt.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    EXPECT_EQ(QueryInt(db, "SELECT status FROM battles"), 1);
-    EXPECT_EQ(QueryInt(db, "SELECT transition FROM battles"), 5);
-    EXPECT_EQ(QueryInt(db, "SELECT half FROM battles"), 6);
-    EXPECT_EQ(QueryInt(db, "SELECT home_score FROM battles"), 8);
-    EXPECT_EQ(QueryInt(db, "SELECT away_score FROM battles"), 7);
-    EXPECT_EQ(QueryInt(db, "SELECT home_user FROM battles"), std::stoll(challenger));
-    // The challenger paid the fee; the ad waived the other's.
-    EXPECT_EQ(QueryInt(db, "SELECT seeds FROM accounts WHERE id = " + challenger), 80);
-    EXPECT_EQ(QueryInt(db, "SELECT seeds FROM accounts WHERE id = " + challenged), 100);
-    EXPECT_EQ(QueryInt(db, "SELECT battle_wins FROM careers WHERE ball_type = 0 AND account_id = " + challenger), 1);
-    sqlite3_close(db);
-
     EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "other-device.log");
     As(0);
     EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "game.log");
+    server_->Stop();
+
+    const auto database = dir_ / "server" / "kovalt.db";
+    const auto battles =
+        StoredRows(database, "SELECT status, transition, half, home_score, away_score, home_user FROM battles");
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0], (std::vector<std::string>{"1", "5", "6", "8", "7", challenger}));
+    // The challenger paid the fee; the ad waived the other's.
+    const auto seeds = StoredRows(database, "SELECT id, seeds FROM accounts ORDER BY id");
+    EXPECT_EQ(seeds, (std::vector<std::vector<std::string>>{{challenger, "80"}, {challenged, "100"}}));
+    const auto wins =
+        StoredRows(database, "SELECT account_id, battle_wins FROM careers WHERE ball_type = 0 ORDER BY account_id");
+    EXPECT_EQ(wins, (std::vector<std::vector<std::string>>{{challenger, "1"}, {challenged, "0"}}));
 }
 
 }  // namespace
