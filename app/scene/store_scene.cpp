@@ -51,7 +51,7 @@ StoreButton& AddProductCard(SceneObject& grid, ShownPictures& pictures, const St
                             const ScreenServices& services) {
     auto& button = AddButton(grid, product.productId, "", {0, 0}, kCardSize, ButtonLook::Secondary);
     SceneObject& card = button.Owner();
-    auto& picture = AddBox(card, "Picture", {0, 80}, {300, 200}, WHITE);
+    auto& picture = AddBox(card, "Picture", {0, 80}, {300, 168}, WHITE);
     auto& image = *picture.GetComponent<Image>();
     image.preserveAspect = true;
     image.cornerRadius = 0;
@@ -71,11 +71,12 @@ StoreButton& AddProductCard(SceneObject& grid, ShownPictures& pictures, const St
     auto& item = card.AddComponent<StoreButton>();
     item.TempName = product.product;
     if (!product.IsSuperPower()) {
-        auto& owned = AddAnchored(card, "Owned", {1, 1}, {-100, -44}, {168, 56});
+        // In the card's corner, clear of the picture.
+        auto& owned = AddAnchored(card, "Owned", {1, 1}, {-88, -44}, {144, 56});
         auto& ownedImage = owned.AddComponent<Image>();
         ownedImage.color = house::HIT_DEEP;
         ownedImage.cornerRadius = 28;
-        AddLabel(owned, "Label", "OWNED", {0, 0}, {152, 48}, house::LABEL_S);
+        AddLabel(owned, "Label", "OWNED", {0, 0}, {120, 44}, house::SMALLEST);
         owned.SetActive(false);
         item.ownedMark = owned;
     }
