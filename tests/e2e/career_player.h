@@ -82,6 +82,13 @@ protected:
         const std::string seeds = Text(kHudSeeds);
         return seeds.empty() ? -1 : std::stoll(seeds);
     }
+    // The seeds shown once they read `expected`, or once the wait is over: the
+    // profile that brings them comes from the service in its own time.
+    long long SeedsOnceAt(long long expected) {
+        long long shown = ShownSeeds();
+        for (int wait = 0; wait < 20 && shown != expected; ++wait) shown = ShownSeeds();
+        return shown;
+    }
 };
 
 }  // namespace kovalt::e2e

@@ -61,7 +61,7 @@ protected:
         EXPECT_FALSE(g.IsShown(kReward));
         g.Tap(kCareer + "/BackButton");
         ASSERT_TRUE(g.Until("Canvas/NavigationView/Tabs/Home"));
-        EXPECT_EQ(ShownSeeds(), 305);
+        EXPECT_EQ(SeedsOnceAt(305), 305);
     }
 
     // Drags the store's grid up, as a finger does, until the card is in sight.
@@ -103,9 +103,9 @@ protected:
         ASSERT_TRUE(Usable(kWindow + "/SeedsButton")) << product;
         if (!shot.empty()) Shot(shot + "-buying");
         game_->Tap(kWindow + "/SeedsButton");
-        ASSERT_TRUE(game_->Until(kWindow + "/Success", 600, 1)) << product << " was not bought";
+        ASSERT_TRUE(game_->Until(kWindow + "/Success")) << product << " was not bought";
         EXPECT_FALSE(game_->IsShown(kWindow + "/Failed"));
-        EXPECT_EQ(ShownSeeds(), seedsAfter) << "after " << product;
+        EXPECT_EQ(SeedsOnceAt(seedsAfter), seedsAfter) << "after " << product;
         if (!shot.empty()) Shot(shot + "-bought");
         game_->Tap(kWindow + "/Close");
         EXPECT_FALSE(game_->IsShown(kWindow));
@@ -133,7 +133,7 @@ protected:
         EXPECT_EQ(g.Send("tap " + kWindow + "/SeedsButton").value("ok", true), false);
         g.Frames(60);
         EXPECT_FALSE(g.IsShown(kWindow + "/Success"));
-        EXPECT_EQ(ShownSeeds(), 5);
+        EXPECT_EQ(SeedsOnceAt(5), 5);
         g.Tap(kWindow + "/Close");
     }
 
@@ -150,7 +150,7 @@ protected:
         EXPECT_EQ(Sprite(kLocker + "/Picked/Baller"), "bronze-viking-female-bb");
         EXPECT_TRUE(g.IsShown(cell + "/Picked")) << "the picked baller is not marked";
         g.Tap(kLocker + "/Picked/Save");
-        for (int i = 0; i < 600 && Sprite(kHudPicture) != "bronze-viking-female-bb"; ++i) g.Frames(1);
+        for (int i = 0; i < 600 && Sprite(kHudPicture) != "bronze-viking-female-bb"; ++i) g.Frames(5);
         EXPECT_EQ(Sprite(kHudPicture), "bronze-viking-female-bb") << "the heads-up bar kept the old baller";
         Shot("locker-room");
     }
@@ -183,13 +183,13 @@ protected:
     // them: the service refuses the baller, and nothing is charged or owned.
     void RefusedOnAStaleDevice() {
         DrivenGame& g = *game_;
-        EXPECT_EQ(ShownSeeds(), 305) << "the stale device";
+        EXPECT_EQ(SeedsOnceAt(305), 305) << "the stale device";
         g.Tap(kHub + "StoreButton");
         Open("Professional_Male", "PROFESSIONAL", "200");
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Usable(kWindow + "/SeedsButton")) << "the device thinks the seeds suffice";
         g.Tap(kWindow + "/SeedsButton");
-        ASSERT_TRUE(g.Until(kWindow + "/Failed", 600, 1)) << "the service did not refuse";
+        ASSERT_TRUE(g.Until(kWindow + "/Failed")) << "the service did not refuse";
         EXPECT_EQ(Text(kWindow + "/Failed/Body"), "No seeds were taken.");
         EXPECT_FALSE(g.IsShown(kWindow + "/Success"));
         EXPECT_FALSE(Usable(kWindow + "/SeedsButton"));
