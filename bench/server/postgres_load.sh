@@ -23,7 +23,7 @@ export WRK_THREADS=$threads
 account_seconds=${ACCOUNT_SECONDS:-20}
 tick=$(getconf CLK_TCK)
 
-for tool in wrk psql; do
+for tool in wrk psql curl; do
   command -v "$tool" >/dev/null || { echo "postgres_load.sh: $tool is missing (scripts/install-deps installs it)" >&2; exit 1; }
 done
 [ -x "$server" ] || { echo "postgres_load.sh: no server binary at $server" >&2; exit 1; }
@@ -80,6 +80,16 @@ one_url="https://127.0.0.1:$started_port"
 echo "PostgreSQL: creating accounts for ${account_seconds}s ..."
 echo "$(create_accounts "$one_url") accounts"
 psql -q "$url" -c "UPDATE careers SET current_level = 4, highest_level = 4;"
+# Every player has played this season already, as in steady play: the first hit of a season inserts
+# the player's season row, and those inserts, all at once for fresh accounts, write index pages that
+# the other transactions' predicate locks cover, so most of them lose a serialization race and run
+# again. One real hit names the season; the other rows are made here.
+first=$(head -1 "$work/accounts.txt")
+curl -sk -o /dev/null -d "userId=${first%%:*}&banana=${first#*:}&ballType=0&level=4" \
+  "$one_url/UserProfile/RegisterCareerHit"
+psql -q "$url" -c "INSERT INTO season_progress (account_id, season, hits, wins)
+  SELECT a.id, s.season, 0, 0 FROM accounts a, (SELECT season FROM season_progress LIMIT 1) s
+  ON CONFLICT DO NOTHING; ANALYZE;"
 measure login.1 "$one_url" login.lua "$one_pid"
 measure career_hit.1 "$one_url" career_hit.lua "$one_pid"
 stop_servers
