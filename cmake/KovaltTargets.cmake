@@ -45,3 +45,23 @@ function(kovalt_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# kovalt_window_test(name SCREEN WxH COMMAND ... [LABELS ...] [ENVIRONMENT ...] [TIMEOUT s]): a test that needs a
+# display, run under its own virtual X server. Xvfb normally resets when its last client disconnects, and a test
+# that opens its next window during that reset finds no display (every case that closes SDL's video does), so the
+# server never resets. Registered only where xvfb-run is installed (scripts/install-deps brings it).
+function(kovalt_window_test name)
+  cmake_parse_arguments(ARG "" "SCREEN;TIMEOUT" "COMMAND;LABELS;ENVIRONMENT" ${ARGN})
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN)
+    message(WARNING "xvfb-run not found: ${name} is not registered (scripts/install-deps brings it)")
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 -noreset" ${ARG_COMMAND})
+  # Two xvfb-run -a that start at once race for a display number (the loser retries): one at a time here.
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS};window" RESOURCE_LOCK xvfb
+    ENVIRONMENT "${ARG_ENVIRONMENT}")
+  if(ARG_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endfunction()

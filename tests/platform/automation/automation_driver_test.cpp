@@ -10,6 +10,7 @@
 #include "platform/scene/touch_blocker.h"
 #include "platform/settings/memory_settings_store.h"
 #include "tests/platform/automation/driver_fixture.h"
+#include "tests/platform/settings/temp_directory.h"
 
 namespace kovalt {
 namespace {
@@ -197,7 +198,8 @@ TEST_F(AutomationDriverTest, DumpListsTheShownObjectsWithTheirState) {
 }
 
 TEST_F(AutomationDriverTest, ScreenshotsShowTheScreen) {
-    auto file = std::filesystem::path(::testing::TempDir()) / "kovalt_driver_shot.png";
+    testing::TempDirectory dir;
+    auto file = dir.Path() / "shot.png";
     auto answer = One("screenshot \"" + file.string() + "\"");
     ASSERT_EQ(answer["ok"], true) << answer.dump();
     EXPECT_GT(ColoursIn(file), 3u);

@@ -2,6 +2,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "platform/time/settable_clock.h"
 #include "tests/platform/automation/driver_fixture.h"
+#include "tests/platform/settings/temp_directory.h"
 
 namespace kovalt {
 namespace {
@@ -49,7 +50,8 @@ TEST_F(ShellSceneDriverTest, ScreenshotsOfTheShellAreNotBlank) {
     ASSERT_EQ(One("frames 1")["ok"], true);  // start-up registers the views
     shell.controller->LaunchNavigationView(true);
     shell.controller->FocusTab(TabId::Home);
-    auto file = std::filesystem::path(::testing::TempDir()) / "kovalt_shell_home.png";
+    testing::TempDirectory dir;
+    auto file = dir.Path() / "home.png";
     auto answers = Run("frames 2\nscreenshot " + file.string() + "\n");
     ASSERT_EQ(answers.size(), 2u);
     ASSERT_EQ(answers[1]["ok"], true) << answers[1].dump();

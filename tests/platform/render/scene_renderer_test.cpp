@@ -17,6 +17,7 @@
 #include "platform/scene/scroll_area.h"
 #include "platform/scene/text.h"
 #include "platform/scene/toggle.h"
+#include "tests/platform/settings/temp_directory.h"
 
 namespace kovalt {
 namespace {
@@ -292,7 +293,8 @@ TEST_F(SceneRendererTest, WideOutputsGetBarsBesideTheCanvas) {
 TEST_F(SceneRendererTest, ScreenshotsArePngFilesOfTheFrame) {
     Panel(scene.Root(), "Red", {0, 0, 540, 1920}).AddComponent<Image>().color = {1, 0, 0, 1};
     Draw();
-    auto file = std::filesystem::path(::testing::TempDir()) / "kovalt_render_shot.png";
+    testing::TempDirectory dir;
+    auto file = dir.Path() / "shot.png";
     ASSERT_EQ(SaveScreenshot(surface->Renderer(), file), std::nullopt);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(file.c_str()), &SDL_FreeSurface);
     ASSERT_TRUE(loaded);

@@ -14,6 +14,7 @@
 #include "platform/sdl/rendered_output.h"
 #include "platform/sdl/sdl_event_pump.h"
 #include "platform/sdl/sdl_window.h"
+#include "tests/platform/settings/temp_directory.h"
 
 // Runs under a virtual X server (xvfb-run): a real window, real SDL events.
 namespace kovalt {
@@ -148,7 +149,8 @@ TEST_F(WindowTest, AResizedWindowLetterboxesTheCanvasAndClicksFollow) {
 
 TEST_F(WindowTest, ScreenshotsOfTheWindowShowTheScene) {
     Run(2);
-    auto file = std::filesystem::path(::testing::TempDir()) / "kovalt_window_shot.png";
+    testing::TempDirectory dir;  // its own: other runs on this machine take screenshots too
+    auto file = dir.Path() / "window.png";
     ASSERT_EQ(loop->Screenshot(file), std::nullopt);
     EXPECT_GT(std::filesystem::file_size(file), 100u);
     std::filesystem::remove(file);
