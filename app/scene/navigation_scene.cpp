@@ -148,6 +148,7 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
     stack.gap = 24;
     stack.top = house::MARGIN;
     stack.columns = 2;
+    stack.centreLone = true;
     content.rect.size.x = 984;
     for (const auto& entry : kPlayModes) {
         auto& button = AddModeButton(content, entry.mode, entry.name, entry.label, {0, 0}, kModeSize);
@@ -160,9 +161,12 @@ HomeView& BuildHome(ShellScene& shell, NavigationScene& built, const PromptsScen
     built.navigationView->pvpLockText = lockText;
 
     // The home tab shows and hides the entry; the button inside hides itself
-    // for good when the season pass has no window.
+    // for good when the season pass has no window, and the entry closes up round it.
     auto& seasonPassEntry = content.AddChild("SeasonPass");
     seasonPassEntry.rect.size = {984, 160};
+    auto& entryStack = seasonPassEntry.AddComponent<RowStack>();
+    entryStack.gap = 0;
+    entryStack.fitHeight = true;
     auto& seasonPass = AddModeButton(seasonPassEntry, ModeId::SeasonPass, "Open", "SEASON PASS", {0, 0}, {984, 160});
     seasonPass.Owner().GetComponent<Image>()->color = house::GOLD;
     if (auto* band = seasonPass.Owner().FindChild("Band")) band->rect.position = {0, 80};

@@ -4,6 +4,7 @@
 
 #include "game/shell/tab_button.h"
 #include "platform/render/draw_list.h"
+#include "platform/scene/layout.h"
 #include "tests/game/shell/sign_in_fixture.h"
 
 namespace kovalt {
@@ -36,6 +37,9 @@ protected:
     ViewButton& Battle() { return *built.navigation.modeButtons.at(ModeId::Battle); }
     bool BattleLocked() { return Battle().ModeLockImage->ActiveSelf() && !Battle().OpenModeButton->Interactable(); }
     bool BattleOpen() { return !Battle().ModeLockImage->ActiveSelf() && Battle().OpenModeButton->Interactable(); }
+    ScreenRect RectOf(const std::string& name) const {
+        return ComputeScreenRect(Object(Button(name)), scene.CanvasSize());
+    }
     // Leaves the home tab and comes back, which asks for the career again.
     void RefocusHome(BattingLevel highest) {
         controller->FocusTab(TabId::Store);
@@ -166,6 +170,36 @@ TEST_F(NavigationTest, ModesWithoutAWindowAreNotOffered) {
     EXPECT_TRUE(Tap(Button("Settings")));
     EXPECT_EQ(controller->activeViewId, ViewId::Mode);
     EXPECT_TRUE(Shown(SETTINGS));
+}
+
+// Home closes up over what has no window: a lone tile sits in the middle of its
+// row, and the season pass's place takes no room until it has one.
+TEST_F(NavigationTest, HomeLeavesNoHoleWhereAModeOrTheSeasonPassHasNoWindow) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::Majors, 0, [this] {
+        for (ModeId mode : {ModeId::Learn, ModeId::BattingCage, ModeId::Career}) AddWindow(mode);
+    });
+    runner.Frame();
+    ASSERT_FALSE(Shown(Button("Battle")));
+    const ScreenRect learn = RectOf("Learn"), career = RectOf("Career"), settings = RectOf("Settings");
+    EXPECT_FLOAT_EQ(career.x + career.w / 2, 540);
+    EXPECT_FLOAT_EQ(career.y, learn.y + learn.h + 24);
+    EXPECT_FLOAT_EQ(settings.y, career.y + career.h + 24);
+    EXPECT_FLOAT_EQ(RectOf("Giveaway").y, settings.y);
+}
+
+TEST_F(NavigationTest, TheSeasonPassTakesItsPlaceUnderThePlayModesWhenItHasAWindow) {
+    SignInReturningPlayer(BallType::Baseball, BattingLevel::Majors, 0, [this] {
+        for (ModeId mode : {ModeId::Learn, ModeId::BattingCage, ModeId::Career, ModeId::Battle, ModeId::SeasonPass})
+            AddWindow(mode);
+    });
+    runner.Frame();
+    const ScreenRect career = RectOf("Career"), battle = RectOf("Battle"), pass = RectOf("SeasonPass/Open");
+    EXPECT_FLOAT_EQ(battle.y, career.y);
+    EXPECT_FLOAT_EQ(pass.y, career.y + career.h + 24);
+    EXPECT_FLOAT_EQ(pass.w, 984);
+    EXPECT_FLOAT_EQ(RectOf("Settings").y, pass.y + pass.h + 24);
+    EXPECT_TRUE(Tap(Button("SeasonPass/Open")));
+    EXPECT_EQ(controller->activeMode, ModeId::SeasonPass);
 }
 
 TEST_F(NavigationTest, TabButtonInsideAModeBringsTheNavigationViewBackOnItsTab) {
