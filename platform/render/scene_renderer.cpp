@@ -112,7 +112,13 @@ void SceneRenderer::DrawImage(const SceneObject& object, const ScreenRect& rect)
     const float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
     const float radius = image->cornerRadius * scale;
     SpriteRef sprite = image->GetSprite();
-    if (image->shadow && usable && tint.a > 0) shapes_.Shadow(rect, radius, scale, tint.a);
+    if (image->shadow && usable && tint.a > 0) {
+        // A shadowed image is a panel: whole and unfaded, it hides the middle of its shadow.
+        const bool covers =
+            tint.a >= 1 && fill >= 1 && !object.GetComponent<Dropdown>() && !object.GetComponent<InputField>();
+        shapes_.Shadow(rect, radius, scale, tint.a,
+                       covers ? ShapePainter::Under::Opaque : ShapePainter::Under::SeeThrough);
+    }
     if (sprite) {
         DrawPicture(*image, sprite, rect, usable ? tint : render::Multiply(tint, kUnusableTint));
     } else if (!object.GetComponent<Dropdown>() && !object.GetComponent<InputField>()) {
@@ -134,10 +140,16 @@ void SceneRenderer::DrawPicture(const Image& image, const SpriteRef& sprite, con
         image.preserveAspect
             ? render::FitAspect(rect, static_cast<float>(sprite->width) / static_cast<float>(sprite->height))
             : rect;
-    if (image.cornerRadius > 0 && fill >= 1) {
+    // A picture made at the size the canvas shows it, in a window smaller than the canvas, is
+    // drawn from a copy at the window's size: scaling a full-screen stadium every frame cost the
+    // window more than everything else on the screen.
+    const float scale = viewport_.Scale();
+    const bool shrunkByWindow = scale < 1 && std::abs(target.w - static_cast<float>(sprite->width) * scale) < 1 &&
+                                std::abs(target.h - static_cast<float>(sprite->height) * scale) < 1;
+    if ((image.cornerRadius > 0 || shrunkByWindow) && fill >= 1) {
         // Rounded (a baller in a circle): cut from a copy at the shown size.
         const int w = static_cast<int>(std::lround(target.w)), h = static_cast<int>(std::lround(target.h));
-        if (SDL_Texture* shaped = sprites_.GetShaped(sprite, w, h, image.cornerRadius * viewport_.Scale()))
+        if (SDL_Texture* shaped = sprites_.GetShaped(sprite, w, h, image.cornerRadius * scale))
             render::DrawTexture(renderer_, shaped, nullptr, target, tint);
         return;
     }

@@ -15,12 +15,21 @@ constexpr int kMaxRadius = 512;
 constexpr float kShadowBlur = 18;
 constexpr float kShadowDrop = 10;
 constexpr float kShadowAlpha = 0.45f;
+// How far inside its edge a panel's picture is taken to be solid.
+constexpr float kSolidInset = 4;
 // Shadow textures kept at once; past it they are all made again as needed.
 constexpr std::size_t kMaxShadows = 64;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+// Edges on whole device pixels, so the pieces of a shape meet without a seam (a fill's
+// width and position rounded apart left a pixel column bare off the grid).
+ScreenRect Snapped(const ScreenRect& r) {
+    const float left = std::round(r.x), top = std::round(r.y);
+    return {left, top, std::round(r.x + r.w) - left, std::round(r.y + r.h) - top};
+}
 
 float Clamped(float radius, const ScreenRect& rect) {
     return std::clamp(radius, 0.0f, std::min({rect.w / 2, rect.h / 2, static_cast<float>(kMaxRadius)}));
@@ -80,7 +89,8 @@ void ShapePainter::DrawCorners(const Slices& s, const ScreenRect& r, Color color
     for (int i = 0; i < 4; ++i) SDL_RenderCopyF(renderer_, s.texture, &sources[i], &targets[i]);
 }
 
-void ShapePainter::Fill(const ScreenRect& rect, float radius, Color color) {
+void ShapePainter::Fill(const ScreenRect& shown, float radius, Color color) {
+    const ScreenRect rect = Snapped(shown);
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0) return;
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     if (r < 1) return render::FillRect(renderer_, rect, color);
@@ -94,7 +104,8 @@ void ShapePainter::Fill(const ScreenRect& rect, float radius, Color color) {
     render::FillRect(renderer_, {rect.x + rect.w - c, rect.y + c, c, rect.h - 2 * c}, color);
 }
 
-void ShapePainter::Outline(const ScreenRect& rect, float radius, float thickness, Color color) {
+void ShapePainter::Outline(const ScreenRect& shown, float radius, float thickness, Color color) {
+    const ScreenRect rect = Snapped(shown);
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0 || thickness <= 0) return;
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     const int t = std::max(1, static_cast<int>(std::lround(thickness)));
@@ -108,7 +119,8 @@ void ShapePainter::Outline(const ScreenRect& rect, float radius, float thickness
     render::FillRect(renderer_, {rect.x + rect.w - tf, rect.y + c, tf, rect.h - 2 * c}, color);
 }
 
-void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, float alpha) {
+void ShapePainter::Shadow(const ScreenRect& shown, float radius, float scale, float alpha, Under under) {
+    const ScreenRect rect = Snapped(shown);
     if (rect.w <= 0 || rect.h <= 0 || alpha <= 0) return;
     const int r = static_cast<int>(std::lround(Clamped(radius, rect)));
     const int blur = std::max(2, static_cast<int>(std::lround(kShadowBlur * scale)));
@@ -130,9 +142,12 @@ void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, flo
                     std::sqrt(std::max(px, 0.0f) * std::max(px, 0.0f) + std::max(py, 0.0f) * std::max(py, 0.0f)) +
                     std::min(std::max(px, py), 0.0f) - static_cast<float>(r);
                 const float t = std::clamp((d + b * 0.5f) / (b * 1.5f), 0.0f, 1.0f);
-                pixels[static_cast<std::size_t>(y * tw + x)] = (static_cast<Uint32>(Channel((1 - t) * (1 - t))) << 24);
+                pixels[static_cast<std::size_t>(y * tw + x)] =
+                    static_cast<Uint32>(Channel(kShadowAlpha * (1 - t) * (1 - t))) << 24;
             }
-        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
+        // Black with its alpha baked in, in the canvas's own pixel format: a copy that needs no
+        // modulation takes SDL's fast blending path in software.
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tw, th);
         if (texture) {
             SDL_UpdateTexture(texture, nullptr, pixels.data(), tw * 4);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -145,10 +160,33 @@ void ShapePainter::Shadow(const ScreenRect& rect, float radius, float scale, flo
         it = shadows_.emplace(key, texture).first;
     }
     if (!it->second) return;
-    SDL_SetTextureAlphaMod(it->second, Channel(kShadowAlpha * alpha));
-    SDL_FRect dst{rect.x - b, rect.y - b + kShadowDrop * scale, static_cast<float>(w + 2 * blur),
-                  static_cast<float>(h + 2 * blur)};
-    SDL_RenderCopyF(renderer_, it->second, nullptr, &dst);
+    SDL_SetTextureAlphaMod(it->second, Channel(alpha));
+    const float left = rect.x - b, top = rect.y - b + std::round(kShadowDrop * scale);
+    const int tw = w + 2 * blur, th = h + 2 * blur;
+    auto copy = [&](int x, int y, int pw, int ph) {
+        if (pw <= 0 || ph <= 0) return;
+        const SDL_Rect source{x, y, pw, ph};
+        const SDL_FRect target{left + static_cast<float>(x), top + static_cast<float>(y), static_cast<float>(pw),
+                               static_cast<float>(ph)};
+        SDL_RenderCopyF(renderer_, it->second, &source, &target);
+    };
+    // Where the panel lies in the texture (it falls short of the shadow's top by the drop),
+    // less a margin for a picture's soft edge.
+    const int inset = std::max(1, static_cast<int>(std::lround(kSolidInset * scale)));
+    const int xL = blur + inset, xR = blur + w - inset;
+    const int yT = std::max(0, blur - static_cast<int>(std::lround(kShadowDrop * scale))) + inset;
+    const int yB = std::min(yT + h - 2 * inset, th);
+    const int c = std::max(r - inset, 0);
+    if (under == Under::SeeThrough || xR - xL <= 2 * c || yB - yT <= 2 * c) return copy(0, 0, tw, th);
+    // The rim is what lies outside the panel's cross (its full width between the corners'
+    // rows and its full height between the corners' columns), in eight unscaled pieces.
+    copy(0, 0, tw, yT);
+    copy(0, yB, tw, th - yB);
+    for (const auto& [from, to, rim] :
+         {std::tuple{yT, yT + c, c}, std::tuple{yT + c, yB - c, 0}, std::tuple{yB - c, yB, c}}) {
+        copy(0, from, xL + rim, to - from);
+        copy(xR - rim, from, tw - (xR - rim), to - from);
+    }
 }
 
 }  // namespace kovalt

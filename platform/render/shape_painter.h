@@ -26,7 +26,10 @@ public:
     void Fill(const ScreenRect& rect, float radius, Color color);
     void Outline(const ScreenRect& rect, float radius, float thickness, Color color);
     // The soft shadow a panel of this shape casts below it; `scale` is device pixels a canvas pixel.
-    void Shadow(const ScreenRect& rect, float radius, float scale, float alpha = 1);
+    // Under an opaque panel only the rim that shows round it is drawn: blending the whole
+    // shadow under a large card cost more than the rest of the frame.
+    enum class Under { SeeThrough, Opaque };
+    void Shadow(const ScreenRect& rect, float radius, float scale, float alpha = 1, Under under = Under::SeeThrough);
     std::size_t CachedTextures() const { return textures_.size(); }
 
 private:

@@ -19,6 +19,12 @@ SpriteTextures::~SpriteTextures() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
+bool SpriteTextures::Opaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 bool SpriteTextures::Valid(const Sprite& sprite) {
     const auto expected = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
     return sprite.width > 0 && sprite.height > 0 && sprite.rgba.size() == expected;
@@ -79,7 +85,9 @@ SDL_Texture* SpriteTextures::GetShaped(const SpriteRef& sprite, int width, int h
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, out.data(), width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, Opaque(out) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        // Made at the shown size, so the nearest pixel is the right one, and the cheapest to find.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
     auto& entry = shaped_[key];
     if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -115,9 +123,7 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& sprite) {
         } else {
             SDL_UpdateTexture(texture, nullptr, sprite->rgba.data(), sprite->width * 4);
             // Pictures without transparency are copied, not blended (much cheaper in software).
-            bool opaque = true;
-            for (std::size_t i = 3; i < sprite->rgba.size() && opaque; i += 4) opaque = sprite->rgba[i] == 255;
-            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(texture, Opaque(sprite->rgba) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
     }
     // A sprite that cannot be drawn is remembered too, so it is not retried every frame.

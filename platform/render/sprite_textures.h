@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/sprite.h"
 
@@ -44,6 +45,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     static bool Valid(const Sprite& sprite);
+    static bool Opaque(const std::vector<std::uint8_t>& rgba);
 
     std::unordered_map<const Sprite*, Entry> entries_;
     std::map<std::tuple<const Sprite*, int, int, int>, Shaped> shaped_;
