@@ -1,5 +1,7 @@
 #include "app/scene/settings_scene.h"
 
+#include "app/scene/friends_list_scene.h"
+
 #include "app/scene/motion.h"
 #include "app/scene/screen_parts.h"
 #include "platform/scene/toggle.h"
@@ -53,14 +55,13 @@ Toggle& AddSwitch(SceneObject& parent, std::string name, std::string label, floa
 
 }  // namespace
 
-SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navigation, const ScreenServices& services) {
+SettingsScene BuildSettingsScene(ShellScene& shell, const ScreenServices& services) {
     SettingsScene built;
     auto& window = AddCover(*shell.modeView, "Settings", house::NIGHT);
     window.SetActive(false);
     auto& settings = window.AddComponent<SettingsMode>();
     settings.viewId = ModeId::Settings;
     settings.pictures = services.pictures;
-    settings.friendsList = navigation.friendsList;
     built.settingsMode = &settings;
 
     settings.backButton = AddBackButton(window);
@@ -96,12 +97,17 @@ SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navig
     });
     settings.backgroundToggle = music;
 
-    Bind(AddButton(window, "IdCard", "MY PLAYER CARD", {0, -296}, {kWide, 140}, ButtonLook::Secondary), settings,
-         [](SettingsMode& s) { s.ShowIDCard(); });
+    Bind(AddButton(window, "IdCard", "MY PLAYER CARD", {-(kHalf / 2 + 12), -296}, {kHalf, 140}, ButtonLook::Secondary),
+         settings, [](SettingsMode& s) { s.ShowIDCard(); });
+    settings.friendsButton =
+        AddButton(window, "Friends", "FRIENDS", {kHalf / 2 + 12, -296}, {kHalf, 140}, ButtonLook::Secondary);
     Bind(AddButton(window, "LockerRoom", "LOCKER ROOM", {0, -460}, {kWide, 140}, ButtonLook::Secondary), settings,
          [](SettingsMode& s) { s.GoToLockerRoom(); });
     Bind(AddButton(window, "Logout", "LOG OUT", {0, -740}, {kWide, 140}, ButtonLook::Danger), settings,
          [](SettingsMode& s) { s.Logout(); });
+    Button* friendsClose = nullptr;
+    settings.friendsList = BuildFriendsList(window, services, friendsClose);
+    settings.friendsCloseButton = friendsClose;
     motion::AddFadeIn(window);
     return built;
 }

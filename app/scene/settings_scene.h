@@ -12,6 +12,6 @@ struct SettingsScene {
     SettingsMode* settingsMode = nullptr;
 };
 
-SettingsScene BuildSettingsScene(ShellScene& shell, const NavigationScene& navigation, const ScreenServices& services);
+SettingsScene BuildSettingsScene(ShellScene& shell, const ScreenServices& services);
 
 }  // namespace kovalt

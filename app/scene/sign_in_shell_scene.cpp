@@ -7,7 +7,7 @@ SignInShellScene BuildSignInShellScene(ShellScene& shell, const ScreenServices& 
     built.prompts = BuildPromptsScene(shell, services);
     built.login = BuildLoginScene(shell, services);
     built.navigation = BuildNavigationScene(shell, built.prompts, services);
-    built.settings = BuildSettingsScene(shell, built.navigation, services);
+    built.settings = BuildSettingsScene(shell, services);
     return built;
 }
 

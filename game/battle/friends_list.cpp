@@ -22,15 +22,17 @@ void FriendsList::OnDestroy() {
 }
 
 void FriendsList::Initialize() {
+    // The panel of the screen opened last is the one a saved list rebuilds
+    // (the home tab and the settings window each have one).
+    instance = this;
+    DBHelper::SetFriendsListRefresh([] {
+        if (auto* list = FriendsList::Instance()) list->PopulateFriendDisplays();
+    });
     if (isReady) return;
     if (auto* add = addFreindButton.Get())
         add->onClick.AddListener([list = Ref<FriendsList>(this)] {
             if (auto* self = list.Get()) self->AddFriend();
         });
-    instance = this;
-    DBHelper::SetFriendsListRefresh([] {
-        if (auto* list = FriendsList::Instance()) list->PopulateFriendDisplays();
-    });
     isReady = true;
 }
 

@@ -43,12 +43,25 @@ void SettingsMode::OnActivate() {
     if (auto* game = baseballButton.Get()) bindings_.Bind(game->button, [this] { ChooseGame(BallType::Baseball); });
     if (auto* game = softballButton.Get()) bindings_.Bind(game->button, [this] { ChooseGame(BallType::Softball); });
 
+    if (auto* list = friendsList.Get()) list->Initialize();
+    bindings_.Bind(friendsButton, [this] {
+        if (auto* list = friendsList.Get()) list->PopulateFriendDisplays();
+        ShowFriendsList(true);
+    });
+    bindings_.Bind(friendsCloseButton, [this] { ShowFriendsList(false); });
+
     if (auto* controller = KovaltMobile::Instance()) controller->PlayAmbientIfSilent();
     UpdateGameButtons();
 }
 
+void SettingsMode::ShowFriendsList(bool shown) {
+    if (auto* list = friendsList.Get()) list->Owner().SetActive(shown);
+    if (auto* close = friendsCloseButton.Get()) close->Owner().SetActive(shown);
+}
+
 void SettingsMode::OnDeactivate() {
     bindings_.Clear();
+    ShowFriendsList(false);
     ModeWindow::OnDeactivate();
 }
 

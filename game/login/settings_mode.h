@@ -32,6 +32,9 @@ public:
     Ref<Toggle> sfxToggle;
     Ref<Toggle> backgroundToggle;
     Ref<FriendsList> friendsList;
+    // Opens the friends list over the window; the dim button behind it closes it.
+    Ref<Button> friendsButton;
+    Ref<Button> friendsCloseButton;
     std::string sfxKey = "sfxenabled";
     std::string backgroundKey = "backgroundsoundenabled";
     // Set by the scene.
@@ -46,6 +49,7 @@ public:
     void Logout();
     void ToggleSFX(bool value);
     void ToggleBackgroundSound(bool value);
+    void ShowFriendsList(bool shown);
 
     void RemapReferences(const CloneMap& map) override {
         map.Remap(backButton);
@@ -57,6 +61,8 @@ public:
         map.Remap(sfxToggle);
         map.Remap(backgroundToggle);
         map.Remap(friendsList);
+        map.Remap(friendsButton);
+        map.Remap(friendsCloseButton);
     }
 
 private:

@@ -28,7 +28,7 @@ void HomeView::OnActivate() {
 
     bindings_.Bind(tempFriendCloseModal, [this] { ShowFriendsList(false); });
     bindings_.Bind(friendsListButton, [this] {
-        if (auto* panel = FriendsList::Instance()) panel->PopulateFriendDisplays();
+        if (auto* panel = friendsList.Get()) panel->PopulateFriendDisplays();
         ShowFriendsList(true);
     });
     bindings_.Subscribe(CareerProfile::OnProfileUpdated(),

@@ -122,6 +122,25 @@ TEST_F(SettingsModeTest, LockerRoomShortcutLeavesTheModeAndSettingsOpenAgainAfte
     EXPECT_TRUE(Shown(SETTINGS));
 }
 
+TEST_F(SettingsModeTest, TheFriendsListOpensOnTheWindowAndAddsThere) {
+    OpenSettings();
+    Reply("/UserProfile/GetFriendDisplays", 200, FriendCatalog{{{3, "Catcher", "zz2-rookie-xb"}}}.ToJson());
+    const std::string list = Path("FriendsList");
+    EXPECT_FALSE(Shown(list));
+    ASSERT_TRUE(Tap(Path("Friends")));
+    ASSERT_TRUE(Shown(list));
+    EXPECT_TRUE(Shown(list + "/Rows/FriendRow"));
+    Type(list + "/Number", "7");
+    ASSERT_TRUE(Tap(list + "/Add"));
+    EXPECT_EQ(Field("/UserProfile/AddFriend", "friendId"), "7");
+    Reply("/UserProfile/AddFriend", 200);
+    Reply("/UserProfile/GetFriendDisplays", 200,
+          FriendCatalog{{{3, "Catcher", "zz2-rookie-xb"}, {7, "Closer", "zz4-rookie-xb"}}}.ToJson());
+    EXPECT_EQ(Get<Text>(list + "/Status").text, "FRIEND ADDED");
+    ASSERT_TRUE(Tap(Path("FriendsClose")));
+    EXPECT_FALSE(Shown(list));
+}
+
 TEST_F(SettingsModeTest, CardButtonShowsTheIdentityCard) {
     OpenSettings();
     Tap("Canvas/Prompts/IdCard/Card/Close");
