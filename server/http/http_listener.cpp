@@ -8,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <stdexcept>
 
@@ -71,7 +72,9 @@ void HttpListener::accepted(tcp::socket socket) {
         if (stopped_) return;
         connections_.emplace(handle.get(), handle);
     }
-    open_.fetch_add(1);
+    std::size_t open = open_.fetch_add(1) + 1;
+    for (std::size_t crowd = crowd_.load(); open > crowd && !crowd_.compare_exchange_weak(crowd, open);) {
+    }
     auto executor = socket.get_executor();
     asio::co_spawn(executor, serveConnection(std::move(socket), handle, setup_),
                    [this, handle](std::exception_ptr failure) {
@@ -82,10 +85,21 @@ void HttpListener::accepted(tcp::socket socket) {
                                spdlog::warn("connection failed: {}", error.what());
                            }
                        }
-                       std::lock_guard lock(mutex_);
-                       connections_.erase(handle.get());
-                       open_.fetch_sub(1);
+                       {
+                           std::lock_guard lock(mutex_);
+                           connections_.erase(handle.get());
+                       }
+                       closed();
                    });
+}
+
+void HttpListener::closed() {
+    // glibc keeps the heap that freed connections used: a process that once held 10,000 phones would
+    // keep about 200 MB of it for good. Once a crowd of connections has mostly gone, it is given back.
+    constexpr std::size_t CROWD = 1000;
+    std::size_t open = open_.fetch_sub(1) - 1;
+    std::size_t crowd = crowd_.load();
+    if (crowd >= CROWD && open <= crowd / 4 && crowd_.compare_exchange_strong(crowd, open)) malloc_trim(0);
 }
 
 void HttpListener::stop() {

@@ -29,11 +29,14 @@ public:
 
 private:
     void accepted(boost::asio::ip::tcp::socket socket);
+    void closed();
 
     IoThreads& io_;
     ConnectionSetup setup_;
     boost::asio::ip::tcp::acceptor acceptor_;
     std::atomic<std::size_t> open_{0};
+    // The most connections open at once since the heap was last given back (see closed()).
+    std::atomic<std::size_t> crowd_{0};
     std::mutex mutex_;
     std::unordered_map<ConnectionHandle*, std::weak_ptr<ConnectionHandle>> connections_;
     bool stopped_ = false;
