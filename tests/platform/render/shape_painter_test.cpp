@@ -38,16 +38,16 @@ TEST(ShapePainterTest, AnOpaquePanelLooksTheSameOverTheRimOfItsShadowAsOverAllOf
         ScreenRect rect;
         float radius, scale;
     } cases[] = {
-        {{50, 40, 240, 84}, 12, 0.5f},           // an answer button in a half-size window
+        {{50, 40, 240, 84}, 12, 0.5f},               // an answer button in a half-size window
         {{50.5f, 40.25f, 239.5f, 84.5f}, 12, 0.5f},  // off the pixel grid
-        {{20, 20, 300, 200}, 32, 1},             // a card at the canvas's size
-        {{60, 60, 120, 120}, 60, 1},             // a circle
-        {{60, 60, 200, 40}, 0, 1},               // square corners
-        {{60, 60, 30, 12}, 8, 1},                // too small to have a middle
+        {{20, 20, 300, 200}, 32, 1},                 // a card at the canvas's size
+        {{60, 60, 120, 120}, 60, 1},                 // a circle
+        {{60, 60, 200, 40}, 0, 1},                   // square corners
+        {{60, 60, 30, 12}, 8, 1},                    // too small to have a middle
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h
-                                          << " r" << c.radius << " at " << c.scale);
+        SCOPED_TRACE(::testing::Message() << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h << " r"
+                                          << c.radius << " at " << c.scale);
         const auto whole = PanelOverShadow(c.rect, c.radius, c.scale, ShapePainter::Under::SeeThrough);
         const auto rim = PanelOverShadow(c.rect, c.radius, c.scale, ShapePainter::Under::Opaque);
         ASSERT_EQ(whole.size(), rim.size());
@@ -68,10 +68,12 @@ TEST(ShapePainterTest, TheShadowFallsBelowThePanelAndFadesOut) {
     const ScreenRect rect{100, 80, 200, 100};
     const auto pixels = PanelOverShadow(rect, 24, 1, ShapePainter::Under::Opaque);
     ASSERT_FALSE(pixels.empty());
-    auto red = [&](int x, int y) { return pixels[(static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x)) * 4]; };
+    auto red = [&](int x, int y) {
+        return pixels[(static_cast<std::size_t>(y) * 400 + static_cast<std::size_t>(x)) * 4];
+    };
     const int below = 80 + 100 + 4, farBelow = 80 + 100 + 40;
-    EXPECT_LT(red(200, below), 200);      // dark just under the panel
-    EXPECT_EQ(red(200, farBelow), 255);   // gone past the blur
+    EXPECT_LT(red(200, below), 200);                // dark just under the panel
+    EXPECT_EQ(red(200, farBelow), 255);             // gone past the blur
     EXPECT_GT(red(200, 80 - 12), red(200, below));  // lighter above than below: it drops
 }
 
