@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/battle_packet.h"
 #include "game/battleflow/battle_manager.h"
 #include "game/battleflow/battle_transition.h"
 #include "game/battleflow/battle_transition_manager.h"
@@ -23,6 +24,8 @@ class BattleView : public ComponentOf<BattleView, ModeWindow> {
 public:
     static constexpr int MatchCost = 20;
     using OpenMatch = std::function<void(const BattleCatalog::BattleProfile& battleProfile)>;
+    // One composed pitch, as the battle packet carries it.
+    using Pitch = BattlePitch;
 
     BattleView() { viewId = ModeId::Battle; }
 
