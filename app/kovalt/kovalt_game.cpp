@@ -39,7 +39,11 @@ CurlWebClient::Options WebOptions(const GameOptions& options) {
 }  // namespace
 
 KovaltGame::KovaltGame(const GameOptions& options)
-    : dataDir_(ChooseDataDir(options)), settings_(dataDir_), web_(WebOptions(options)), desktop_(dataDir_) {
+    : dataDir_(ChooseDataDir(options)),
+      settings_(dataDir_),
+      training_(dataDir_),
+      web_(WebOptions(options)),
+      desktop_(dataDir_) {
     DataDirectory::SetRoot(AssetsDirectory(options.assetsDir));
     DBHelper::Configure(web_, settings_,
                         DBHelper::ResolveRoot(options.serviceRoot.empty() ? nullptr : options.serviceRoot.c_str()));
@@ -52,7 +56,7 @@ KovaltGame::KovaltGame(const GameOptions& options)
 
     shell_ = BuildShellScene(scene_, platform_);
     if (!options.seasonEnd.empty()) shell_.controller->enddate = options.seasonEnd;
-    SceneContext context{shell_, desktop_.Screens(), options.seed, ParseAdsMode(options.ads)};
+    SceneContext context{shell_, desktop_.Screens(), options.seed, ParseAdsMode(options.ads), &training_, &clock_};
     for (SceneBuilder build : SceneBuilders()) build(context);
     log::Info("Kovalt: settings in {}, packages in {}", dataDir_.string(), DataDirectory::Root().string());
 }

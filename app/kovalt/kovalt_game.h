@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/settings/device_settings_store.h"
 #include "platform/time/system_clock.h"
+#include "platform/training/sqlite_training_log_store.h"
 
 namespace kovalt {
 
@@ -41,6 +42,7 @@ public:
 private:
     std::filesystem::path dataDir_;
     DeviceSettingsStore settings_;
+    SqliteTrainingLogStore training_;
     SystemClock clock_;
     CurlWebClient web_;
     DBHelperShellRequests requests_;

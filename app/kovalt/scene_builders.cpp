@@ -8,6 +8,8 @@
 #include "app/scene/progress_scene.h"
 #include "app/scene/sign_in_shell_scene.h"
 #include "app/scene/store_scene.h"
+#include "app/scene/training_scene.h"
+#include "game/login/settings_mode.h"
 
 namespace kovalt {
 
@@ -18,6 +20,18 @@ void AddSignInAndShell(SceneContext& context) { BuildSignInShellScene(context.sh
 void AddBattingCage(SceneContext& context) {
     BattingCageScene cage = BuildBattingCageScene(context.shell);
     if (context.seed) cage.view->randomSeed = context.seed;
+}
+
+void AddTraining(SceneContext& context) {
+    if (!context.training || !context.clock) return;
+    context.trainingScene = BuildTrainingScene(context.shell, *context.training, *context.clock);
+    for (auto* settings : context.shell.modeView->GetComponentsInChildren<SettingsMode>(true))
+        settings->trainingSync = *context.trainingScene.sync;
+}
+
+// Last: the recorders sit beside every mode that judges pitches.
+void ListenToModes(SceneContext& context) {
+    if (context.trainingScene.log) ListenForTraining(*context.shell.modeView, context.trainingScene);
 }
 
 void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
@@ -42,9 +56,11 @@ void AddCareerAndAds(SceneContext& context) {
     }
 }
 
-// A new screen is one line here, before the career and its ads.
+// A new screen is one line here, before the career and its ads (the
+// recorders come after every mode).
 constexpr SceneBuilder kBuilders[] = {
-    &AddSignInAndShell, &AddLearn, &AddStore, &AddProgress, &AddBattingCage, &AddBattle, &AddCareerAndAds,
+    &AddSignInAndShell, &AddTraining,   &AddLearn,  &AddStore,        &AddProgress,
+    &AddBattingCage,    &AddBattle,     &AddCareerAndAds, &ListenToModes,
 };
 
 }  // namespace

@@ -150,6 +150,8 @@ Routine HitManager::PitchBall(PitchKey pitchKey, int index) {
     const Vec2 travel =
         startCell && endCell ? endCell->Owner().rect.position - startCell->Owner().rect.position : Vec2{};
     pitchActive = true;
+    pitchInFlight_ = pitchKey;
+    releasedAt_ = GetScene().Clock().time;
 
     const float flightTime = pitchProfile.Pitches.At(pitchKey);
     FrameTimer flight;
@@ -171,6 +173,7 @@ Routine HitManager::StartStrikeTimer() {
     co_await WaitSeconds(strikeTimer);
     if (serial != runSerial_ || !pitchActive) co_return;
     pitchActive = false;
+    RaiseJudged(-1, IsBall());
     if (IsBall()) {
         // A ball taken without a swing is a run.
         hit_.Raise(*this);
@@ -183,6 +186,7 @@ Routine HitManager::StartStrikeTimer() {
 void HitManager::Swing(const SwingTakenEventArgs& eventArgs) {
     if (!pitchActive) return;
     pitchActive = false;
+    RaiseJudged(eventArgs.SwingZone, eventArgs.SwingZone == hitIndex && !IsBall());
     if (eventArgs.SwingZone == hitIndex) {
         if (IsBall()) {
             StartRoutine(*this, ShowBall(false));
@@ -195,6 +199,20 @@ void HitManager::Swing(const SwingTakenEventArgs& eventArgs) {
     MarkCell(eventArgs.SwingZone, false);
     PlayCall([] { return Audio::Umpire::Miss(); });
     CallStrike();
+}
+
+// A hit or a ball let go is right; a swing at a ball, a miss or a called strike is not.
+void HitManager::RaiseJudged(int swingCell, bool right) {
+    PitchJudgedEventArgs judged;
+    judged.mode = TrainingMode::Battle;
+    judged.ballType = activeBallType == BallType::Softball ? BallType::Softball : BallType::Baseball;
+    judged.level = pitchProfile.BattingLevel;
+    judged.pitch = pitchInFlight_;
+    judged.targetCell = hitIndex;
+    judged.swingCell = swingCell;
+    judged.right = right;
+    if (swingCell >= 0) judged.recognitionSeconds = GetScene().Clock().time - releasedAt_;
+    pitchJudged_.Raise(*this, judged);
 }
 
 void HitManager::CountStrike() {

@@ -9,6 +9,7 @@
 #include "game/batting/battle_closer.h"
 #include "game/battle/battle_packet.h"
 #include "game/core/pitch_grid.h"
+#include "game/core/pitch_judgement.h"
 #include "game/core/pitch_profile.h"
 #include "game/core/vocabulary.h"
 #include "game/spawner/career_tracker.h"
@@ -83,6 +84,8 @@ public:
     EventSource<HitManager>& OnStrikeout() { return strikeout_; }
     // The last pitch's display has ended (or nothing was left to call) without a strikeout.
     EventSource<HitManager>& OnPitchQueueEmptied() { return queueEmptied_; }
+    // Each pitch once, when it is called: tapped, or taken without a tap.
+    EventSource<HitManager, PitchJudgedEventArgs>& OnPitchJudged() { return pitchJudged_; }
 
     void Activate(BallType ballType);
     void Deactivate();
@@ -113,6 +116,8 @@ public:
     Routine ShowStrike();
 
 private:
+    // `swingCell` is -1 for a pitch taken without a tap.
+    void RaiseJudged(int swingCell, bool right);
     void CountStrike();
     // After a result display: the strikeout, or the end of the half.
     void FinishDisplay();
@@ -125,6 +130,10 @@ private:
     Event<HitManager> hit_;
     Event<HitManager> strikeout_;
     Event<HitManager> queueEmptied_;
+    Event<HitManager, PitchJudgedEventArgs> pitchJudged_;
+    PitchKey pitchInFlight_ = PitchKey::Unassigned;
+    // The frame time at which the pitch in flight was released.
+    double releasedAt_ = 0;
     std::uint64_t runSerial_ = 0;
     bool skipWait_ = false;
     UmpireCalls umpire_;

@@ -70,7 +70,7 @@ constexpr std::array<Entry<TabId>, 6> kTabIds{{
     {TabId::Leaderboard, "Leaderboard"},
 }};
 
-constexpr std::array<Entry<ModeId>, 7> kModeIds{{
+constexpr std::array<Entry<ModeId>, 8> kModeIds{{
     {ModeId::Unassigned, "Unassigned"},
     {ModeId::Learn, "Learn"},
     {ModeId::BattingCage, "BattingCage"},
@@ -78,6 +78,7 @@ constexpr std::array<Entry<ModeId>, 7> kModeIds{{
     {ModeId::Battle, "Battle"},
     {ModeId::Settings, "Settings"},
     {ModeId::SeasonPass, "SeasonPass"},
+    {ModeId::Training, "Training"},
 }};
 
 constexpr std::array<Entry<BattingLevel>, 5> kBattingLevels{{

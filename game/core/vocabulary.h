@@ -58,6 +58,8 @@ enum class ModeId : std::int32_t {
     Battle = 3,
     Settings = 4,
     SeasonPass = 5,
+    // The player's own training figures; beyond the original modes.
+    Training = 6,
 };
 
 // Shared by both ball types; softball shows the top two as professional

@@ -111,6 +111,8 @@ void SettingsMode::Close() {
 void SettingsMode::Logout() {
     auto* controller = KovaltMobile::Instance();
     Close();
+    // The player's unsent training goes with their credentials, before they are erased.
+    if (auto* training = trainingSync.Get()) training->SendThenErase();
     // Nothing of this player stays: not on the device, not in the records, not
     // on a screen (the next player chooses baller and game afresh).
     DeviceSettings().DeleteAll();

@@ -4,6 +4,7 @@
 
 #include "game/battle/friends_list.h"
 #include "game/core/picture_source.h"
+#include "game/insight/training_sync.h"
 #include "game/login/ball_type_button.h"
 #include "game/shell/mode_window.h"
 #include "game/shell/profile_strappable.h"
@@ -39,6 +40,8 @@ public:
     std::string backgroundKey = "backgroundsoundenabled";
     // Set by the scene.
     PictureSource* pictures = nullptr;
+    // Sends the player's unsent training and empties the log before the logout.
+    Ref<TrainingSync> trainingSync;
 
     void OnActivate() override;
     void OnDeactivate() override;

@@ -140,6 +140,7 @@ Routine SpawnerView::PitchBall() {
     const Vec3 targetScale = startScale * GROWTH;
     pitchActive = true;
     spawnerPaused = true;
+    releasedAt_ = GetScene().Clock().time;
 
     FrameTimer flight;
     while (!flight.Reached(flightTime)) {
@@ -167,7 +168,10 @@ Routine SpawnerView::StartStrikeTimer() {
         if (serial != streamSerial_) co_return;
     }
     if (spawnerType == SpawnerType::BattingCage) spawnerPaused = false;
-    if (!swingTaken && pitchActive) CallStrike(kovalt::PitchKey::Unassigned);
+    if (!swingTaken && pitchActive) {
+        RaiseJudged(kovalt::PitchKey::Unassigned);
+        CallStrike(kovalt::PitchKey::Unassigned);
+    }
     if (pitchStack.empty() &&
         !(spawnerType != SpawnerType::BattingCage && ActiveProfile.BattingLevel == BattingLevel::Majors))
         OnSpawnerEmpty();
@@ -187,6 +191,7 @@ void SpawnerView::HydrateButtons() {
 void SpawnerView::OnAnswerSelected(const AnswerSelectedEventArgs& e) {
     if (!pitchActive || swingTaken) return;
     swingTaken = true;
+    RaiseJudged(e.PitchKey);
     if (e.PitchKey == thrownPitch) {
         OnHit(thrownPitch);
         ShowAnswer(e.PitchKey);
@@ -194,6 +199,19 @@ void SpawnerView::OnAnswerSelected(const AnswerSelectedEventArgs& e) {
         PlayUmpireCall([] { return Audio::Umpire::Miss(); });
         CallStrike(e.PitchKey);
     }
+}
+
+// Raised before the mode hears of the call, so the level is the one the pitch was thrown at.
+void SpawnerView::RaiseJudged(kovalt::PitchKey answer) {
+    PitchJudgedEventArgs judged;
+    judged.mode = spawnerType == SpawnerType::Career ? TrainingMode::Career : TrainingMode::BattingCage;
+    judged.ballType = static_cast<int>(thrownPitch) < 0 ? BallType::Softball : BallType::Baseball;
+    judged.level = ActiveProfile.BattingLevel;
+    judged.pitch = thrownPitch;
+    judged.answer = answer;
+    judged.right = answer == thrownPitch;
+    if (answer != kovalt::PitchKey::Unassigned) judged.recognitionSeconds = GetScene().Clock().time - releasedAt_;
+    pitchJudged_.Raise(*this, judged);
 }
 
 void SpawnerView::OnHit(kovalt::PitchKey /*pitch*/) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/pitch_judgement.h"
 #include "game/core/pitch_profile.h"
 #include "game/core/vocabulary.h"
 #include "game/shell/mode_window.h"
@@ -79,6 +80,9 @@ public:
     // or from this seed when a test sets it.
     std::optional<std::uint64_t> randomSeed;
 
+    // Each pitch once, when it is judged: answered, or taken without an answer.
+    EventSource<SpawnerView, PitchJudgedEventArgs>& OnPitchJudged() { return pitchJudged_; }
+
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -118,11 +122,16 @@ protected:
 private:
     bool DrawsFromProfile() const;
     Random NewRandom() const;
+    void RaiseJudged(kovalt::PitchKey answer);
 
     // Bumped by ResetSpawner: routines of an earlier stream or pitch see the
     // change and end, so a dropped pitch is never judged.
     std::uint64_t streamSerial_ = 0;
     UmpireCalls umpireCalls_;
+
+    Event<SpawnerView, PitchJudgedEventArgs> pitchJudged_;
+    // The frame time at which the pitch in flight was released.
+    double releasedAt_ = 0;
 
     Subscription countdownExpired_;
     ControlBindings answerBindings_;

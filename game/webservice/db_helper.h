@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/http/web_form.h"
 #include "platform/routine/routine.h"
 #include "platform/settings/settings_store.h"
+#include "platform/training/training_row.h"
 
 // Every request the game makes to its web service. Each operation returns a
 // lazy routine: nothing is read or sent until the caller starts it on an
@@ -109,6 +111,17 @@ public:
     static Routine SendBattlePitch(std::int32_t battleId, std::int32_t opponentId, PitchHand pitchHand,
                                    std::string battlePacket, Callback callback);
     static Routine ValidateChallengeRequest(std::int32_t opponentId, Callback successCallback, Callback failedCallback);
+
+    // Training log. Sends rows of the device's log under `logId` (none: only
+    // asks) with the credentials given, taken before a logout erases them;
+    // the service keeps each row once by its log id and number. A 200 hands
+    // the summary of the player's whole log for the ball type to
+    // `successCallback`; otherwise `failedCallback` gets the status, or
+    // nothing when no reply came.
+    static constexpr std::size_t TRAINING_BATCH = 200;
+    using StatusCallback = std::function<void(std::optional<int> status)>;
+    static Routine RecordTraining(WebForm validation, std::string logId, std::vector<TrainingRow> rows,
+                                  BallType ballType, StringCallback successCallback, StatusCallback failedCallback);
 
     // Store.
     static Routine TryBallerPurchase(std::string ballerId, Callback successCallback, Callback failedCallback);
