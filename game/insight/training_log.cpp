@@ -21,8 +21,7 @@ void TrainingLog::Record(const PitchJudgedEventArgs& judged) {
     if (judged.recognitionSeconds)
         row.recognitionMs = static_cast<int>(std::lround(std::max(0.0, *judged.recognitionSeconds) * 1000.0));
     if (clock)
-        row.loggedAt =
-            std::chrono::duration_cast<std::chrono::seconds>(clock->UtcNow().time_since_epoch()).count();
+        row.loggedAt = std::chrono::duration_cast<std::chrono::seconds>(clock->UtcNow().time_since_epoch()).count();
     pending_.push_back(row);
 }
 

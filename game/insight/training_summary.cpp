@@ -44,9 +44,10 @@ std::optional<TrainingSummary> TrainingSummary::FromJson(const std::string& text
         summary.today = root.at("today").get<std::int64_t>();
         summary.total = root.at("total").get<std::int64_t>();
         for (const json& line : root.at("pitches"))
-            summary.pitches.push_back({PitchOf(line.at("pitch")), FiguresOf(line.at("recent")),
-                                       FiguresOf(line.at("before"))});
-        for (const json& day : root.at("days")) summary.days.push_back({day.at("day").get<std::int64_t>(), FiguresOf(day)});
+            summary.pitches.push_back(
+                {PitchOf(line.at("pitch")), FiguresOf(line.at("recent")), FiguresOf(line.at("before"))});
+        for (const json& day : root.at("days"))
+            summary.days.push_back({day.at("day").get<std::int64_t>(), FiguresOf(day)});
         for (const json& cell : root.at("confusion"))
             summary.confusion.push_back(
                 {PitchOf(cell.at("pitch")), PitchOf(cell.at("answer")), cell.at("count").get<int>()});

@@ -31,8 +31,8 @@ void TrainingSync::SendUnsent() {
     if (sending_ || !log || !log->store || !PlayerProfile::Instance()) return;
     TrainingLogStore& store = *log->store;
     sending_ = true;
-    StartRoutine(*this, Send(DBHelper::BuildValidationForm(), store.LogId(), store.Unsent(SIZE_MAX),
-                             PlayersBallType(), true));
+    StartRoutine(*this,
+                 Send(DBHelper::BuildValidationForm(), store.LogId(), store.Unsent(SIZE_MAX), PlayersBallType(), true));
 }
 
 void TrainingSync::SendThenErase() {
@@ -75,7 +75,8 @@ Routine TrainingSync::Send(WebForm validation, std::string logId, std::vector<Tr
             break;
         }
         // Rows the service refuses would be refused for ever: they are dropped.
-        if (!answer) log::Warning("Training log: the service refused {} pitches; they are not sent again", batch.size());
+        if (!answer)
+            log::Warning("Training log: the service refused {} pitches; they are not sent again", batch.size());
         if (fromStore) {
             std::vector<std::int64_t> seqs;
             for (const TrainingRow& row : batch) seqs.push_back(row.seq);

@@ -1,8 +1,8 @@
 #include "game/insight/weak_pitch_mix.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "game/core/pitch_names.h"
 

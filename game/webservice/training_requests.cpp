@@ -16,11 +16,11 @@ std::string RowsText(const std::vector<TrainingRow>& rows) {
     std::string text;
     for (const TrainingRow& row : rows) {
         if (!text.empty()) text += ';';
-        for (long long field : {static_cast<long long>(row.seq), static_cast<long long>(row.mode),
-                                static_cast<long long>(row.ballType), static_cast<long long>(row.level),
-                                static_cast<long long>(row.pitch), static_cast<long long>(row.answer),
-                                static_cast<long long>(row.targetCell), static_cast<long long>(row.swingCell),
-                                static_cast<long long>(row.right ? 1 : 0)})
+        for (long long field :
+             {static_cast<long long>(row.seq), static_cast<long long>(row.mode), static_cast<long long>(row.ballType),
+              static_cast<long long>(row.level), static_cast<long long>(row.pitch), static_cast<long long>(row.answer),
+              static_cast<long long>(row.targetCell), static_cast<long long>(row.swingCell),
+              static_cast<long long>(row.right ? 1 : 0)})
             text += std::to_string(field) + ',';
         if (row.recognitionMs) text += std::to_string(*row.recognitionMs);
         text += ',' + std::to_string(row.loggedAt);

@@ -148,8 +148,9 @@ std::optional<std::string> SqliteTrainingLogStore::Meta(const char* key) const {
 }
 
 void SqliteTrainingLogStore::SetMeta(const char* key, const std::string& value) {
-    Statement upsert(db_, "INSERT INTO training_meta (key, value) VALUES (?, ?) "
-                          "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    Statement upsert(db_,
+                     "INSERT INTO training_meta (key, value) VALUES (?, ?) "
+                     "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     upsert.Bind(1, std::string(key)).Bind(2, value).Run();
 }
 

@@ -19,8 +19,9 @@ void addSeasonRoutes(Router& router, ServiceContext& context);
 void addFriendRoutes(Router& router, ServiceContext& context);
 void addStoreRoutes(Router& router, ServiceContext& context);
 void addBattleRoutes(Router& router, ServiceContext& context);
+void addTrainingRoutes(Router& router, ServiceContext& context);
 
-// All 38 request paths of the game.
+// All 38 request paths of the game, and the training log's.
 Router buildRouter(ServiceContext& context);
 
 }  // namespace kovalt::server

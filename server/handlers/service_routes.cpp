@@ -11,6 +11,7 @@ Router buildRouter(ServiceContext& context) {
     addFriendRoutes(router, context);
     addStoreRoutes(router, context);
     addBattleRoutes(router, context);
+    addTrainingRoutes(router, context);
     return router;
 }
 

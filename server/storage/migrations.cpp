@@ -108,6 +108,27 @@ const std::vector<Migration>& migrations() {
              // When the half's last run was scored, to refuse runs faster than a game plays them.
              "ALTER TABLE battles ADD COLUMN last_run_at BIGINT NOT NULL DEFAULT 0",
          }},
+        {4,
+         {
+             // Each judged pitch the game logged, once: the device names it by its log's id and number.
+             "CREATE TABLE training_log ("
+             " account_id BIGINT NOT NULL REFERENCES accounts(id),"
+             " log_id TEXT NOT NULL,"
+             " seq BIGINT NOT NULL,"
+             " mode INTEGER NOT NULL,"
+             " ball_type INTEGER NOT NULL,"
+             " level INTEGER NOT NULL,"
+             " pitch INTEGER NOT NULL,"
+             " answer INTEGER NOT NULL,"
+             " target_cell INTEGER NOT NULL,"
+             " swing_cell INTEGER NOT NULL,"
+             " is_right INTEGER NOT NULL,"
+             " recognition_ms INTEGER,"
+             " logged_at BIGINT NOT NULL,"
+             " received_at BIGINT NOT NULL,"
+             " PRIMARY KEY (account_id, log_id, seq))",
+             "CREATE INDEX training_log_account ON training_log (account_id, ball_type)",
+         }},
     };
     return all;
 }
