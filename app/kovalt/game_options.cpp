@@ -84,13 +84,18 @@ ParsedOptions ParseGameOptions(int argc, char** argv) {
     app.add_flag("--headless", options.headless, "No window: draw off-screen, on a clock that moves only when told");
     app.add_flag("--drive", options.drive, "Take commands on standard input, one JSON answer a line");
     auto* seedOption = app.add_option("--seed", seed, "A fixed random seed (repeatable runs)");
+    std::string exportTraining;
+    app.add_option("--export-training", exportTraining,
+                   "Write this device's training log to FILE.csv (one judged pitch a line) and exit")
+        ->type_name("FILE.csv");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, app.exit(e)};
     }
-    if (options.headless && !options.drive) {
+    options.exportTraining = exportTraining;
+    if (options.headless && !options.drive && options.exportTraining.empty()) {
         std::cerr << "kovalt: --headless has no window and no player; add --drive and send commands on standard "
                      "input\n";
         return {std::nullopt, 2};

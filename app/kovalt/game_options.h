@@ -24,6 +24,7 @@ struct GameOptions {
     bool headless = false;
     bool drive = false;
     std::optional<std::uint64_t> seed;
+    std::filesystem::path exportTraining;  // write the training log as CSV there, and exit
 };
 
 struct ParsedOptions {

@@ -14,16 +14,6 @@ namespace kovalt {
 
 namespace {
 
-std::filesystem::path ChooseDataDir(const GameOptions& options) {
-    std::filesystem::path dir = options.dataDir;
-    if (dir.empty()) dir = DefaultSettingsDirectory().value_or(std::filesystem::temp_directory_path() / "kovalt");
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    // The directory holds the device key and the sealed login key: the owner's alone.
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
-    return dir;
-}
-
 AdsMode ParseAdsMode(const std::string& name) {
     if (name == "off") return AdsMode::Off;
     if (name == "fail") return AdsMode::Fail;
@@ -38,8 +28,18 @@ CurlWebClient::Options WebOptions(const GameOptions& options) {
 
 }  // namespace
 
+std::filesystem::path GameDataDirectory(const GameOptions& options) {
+    std::filesystem::path dir = options.dataDir;
+    if (dir.empty()) dir = DefaultSettingsDirectory().value_or(std::filesystem::temp_directory_path() / "kovalt");
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    // The directory holds the device key and the sealed login key: the owner's alone.
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    return dir;
+}
+
 KovaltGame::KovaltGame(const GameOptions& options)
-    : dataDir_(ChooseDataDir(options)),
+    : dataDir_(GameDataDirectory(options)),
       settings_(dataDir_),
       training_(dataDir_),
       web_(WebOptions(options)),

@@ -16,6 +16,10 @@
 
 namespace kovalt {
 
+// The directory of the game's settings and training log: the option's, or
+// $XDG_DATA_HOME/kovalt; made (the owner's alone) when missing.
+std::filesystem::path GameDataDirectory(const GameOptions& options);
+
 // The game on this desktop: the device's settings, clock and web client, the
 // controller's collaborators, and the scene with every screen. Owns them in
 // the order they depend on each other, so they are destroyed in reverse.

@@ -5,6 +5,7 @@
 #include "app/kovalt/game_options.h"
 #include "app/kovalt/game_runs.h"
 #include "app/kovalt/kovalt_game.h"
+#include "app/kovalt/training_export.h"
 
 int main(int argc, char** argv) {
     // A script that stops reading the answers must not kill the game mid-frame.
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     auto parsed = kovalt::ParseGameOptions(argc, argv);
     if (!parsed.options) return parsed.exitCode;
     const kovalt::GameOptions& options = *parsed.options;
+    if (!options.exportTraining.empty()) return kovalt::ExportTraining(options);
     kovalt::KovaltGame game(options);
     return options.headless ? kovalt::RunHeadless(game, options) : kovalt::RunInWindow(game, options);
 }

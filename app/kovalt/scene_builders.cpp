@@ -20,6 +20,7 @@ void AddSignInAndShell(SceneContext& context) { BuildSignInShellScene(context.sh
 void AddBattingCage(SceneContext& context) {
     BattingCageScene cage = BuildBattingCageScene(context.shell);
     if (context.seed) cage.view->randomSeed = context.seed;
+    if (context.trainingScene.sync) AddTrainingToCage(cage, context.trainingScene);
 }
 
 void AddTraining(SceneContext& context) {

@@ -165,7 +165,8 @@ std::string summaryJson(int ballType, std::int64_t today, const std::vector<Coun
     nlohmann::json root = {{"ballType", ballType}, {"today", today}, {"total", total}};
     root["pitches"] = nlohmann::json::array();
     for (auto& [pitch, tallies] : pitches)
-        root["pitches"].push_back({{"pitch", pitch}, {"recent", tallies.first.json()}, {"before", tallies.second.json()}});
+        root["pitches"].push_back(
+            {{"pitch", pitch}, {"recent", tallies.first.json()}, {"before", tallies.second.json()}});
     root["days"] = nlohmann::json::array();
     for (auto& [day, tally] : days) {
         nlohmann::json line = tally.json();

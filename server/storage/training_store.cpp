@@ -13,8 +13,8 @@ std::int64_t add(Transaction& tx, std::int64_t account, const std::string& logId
             {account, logId, row.seq, std::int64_t{row.mode}, std::int64_t{row.ballType}, std::int64_t{row.level},
              std::int64_t{row.pitch}, std::int64_t{row.answer}, std::int64_t{row.targetCell},
              std::int64_t{row.swingCell}, std::int64_t{row.right ? 1 : 0},
-             row.recognitionMs ? SqlValue(std::int64_t{*row.recognitionMs}) : SqlValue(std::monostate{}),
-             row.loggedAt, receivedAtMs});
+             row.recognitionMs ? SqlValue(std::int64_t{*row.recognitionMs}) : SqlValue(std::monostate{}), row.loggedAt,
+             receivedAtMs});
     return added;
 }
 

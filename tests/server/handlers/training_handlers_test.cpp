@@ -82,19 +82,19 @@ TEST_P(TrainingHandlers, RowsNoGameCouldLogAreRefusedWhole) {
     const std::int64_t t = now();
     const std::string at = std::to_string(t);
     const std::vector<std::string> bad = {
-        row(0, 4, 4, "500", t),                     // numbers start at 1
-        row(1, 4, 4, "500", t) + ";",               // an empty row
-        row(1, 7, 7, "500", t),                     // not a pitch
-        row(1, -3, -3, "500", t),                   // a softball pitch in a baseball row
-        row(1, 4, 5, "", t),                        // an answer without a time
-        row(1, 4, 0, "300", t),                     // a time without an answer
-        "1,0,0,0,4,5,-1,-1,1,500," + at,            // wrong called right
-        row(1, 4, 4, "60001", t),                   // a minute to answer
-        row(1, 4, 4, "500", t + 2 * DAY),           // from the future
-        "1,2,0,4,2,0,25,12,1,900," + at,            // off the grid
-        "1,2,0,4,2,0,12,-1,0,900," + at,            // a battle's time without a tap
-        "1,0,0,0,4,4,-1,-1,1,0500," + at,           // not plain decimal
-        "1,0,0,0,4,4,-1,-1,1,500",                  // a field short
+        row(0, 4, 4, "500", t),            // numbers start at 1
+        row(1, 4, 4, "500", t) + ";",      // an empty row
+        row(1, 7, 7, "500", t),            // not a pitch
+        row(1, -3, -3, "500", t),          // a softball pitch in a baseball row
+        row(1, 4, 5, "", t),               // an answer without a time
+        row(1, 4, 0, "300", t),            // a time without an answer
+        "1,0,0,0,4,5,-1,-1,1,500," + at,   // wrong called right
+        row(1, 4, 4, "60001", t),          // a minute to answer
+        row(1, 4, 4, "500", t + 2 * DAY),  // from the future
+        "1,2,0,4,2,0,25,12,1,900," + at,   // off the grid
+        "1,2,0,4,2,0,12,-1,0,900," + at,   // a battle's time without a tap
+        "1,0,0,0,4,4,-1,-1,1,0500," + at,  // not plain decimal
+        "1,0,0,0,4,4,-1,-1,1,500",         // a field short
     };
     for (const std::string& rows : bad) EXPECT_EQ(record(player, rows).status, 400) << rows;
     EXPECT_EQ(record(player, row(1, 4, 4, "500", t), "short").status, 400);
