@@ -19,8 +19,7 @@ int ExportTraining(const GameOptions& options) {
         std::cerr << "kovalt: cannot write " << options.exportTraining.string() << "\n";
         return 1;
     }
-    std::cout << "kovalt: " << rows.size() << " judged pitches written to " << options.exportTraining.string()
-              << "\n";
+    std::cout << "kovalt: " << rows.size() << " judged pitches written to " << options.exportTraining.string() << "\n";
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "game/insight/day_plot.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "platform/scene/scene_object.h"
 

@@ -1,8 +1,8 @@
 #include "game/insight/training_csv.h"
 
-#include <chrono>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <chrono>
 
 #include "game/core/enum_names.h"
 #include "game/core/pitch_names.h"

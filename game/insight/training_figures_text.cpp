@@ -1,7 +1,7 @@
 #include "game/insight/training_figures_text.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "game/core/pitch_profile.h"
 

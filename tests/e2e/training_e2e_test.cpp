@@ -15,7 +15,8 @@ namespace {
 const std::string kCage = "Canvas/ModeView/BattingCage";
 const std::string kBall = kCage + "/PlayPanel/SpawnLocation/Ball";
 const std::string kTraining = "Canvas/ModeView/Training";
-constexpr int kFramesToAnswer = 30;
+// The tap lands in the frame after these, so each answer comes 30 frames (0.50 s) after its release.
+constexpr int kFramesBeforeTap = 29;
 
 struct Figures {
     std::string right, time, beforeRight;
@@ -43,7 +44,7 @@ protected:
         for (int pitch = 0; pitch < 6; ++pitch) {
             const std::string thrown = NextPitch(kBall);
             ASSERT_TRUE(thrown == "BB2Seam" || thrown == "BB4Seam") << "pitch " << pitch << ": " << thrown;
-            g.Frames(kFramesToAnswer);
+            g.Frames(kFramesBeforeTap);
             const bool wrong = thrown == "BB4Seam" && ++fourSeamers > 1;
             g.Do("tap " + kCage + "/PlayPanel/AnswerButtons/Baseball/" + (wrong ? "BB4SeamChangeup" : thrown));
             UntilBallGone(kBall);

@@ -20,6 +20,8 @@ using testing::CareerFixture;
 constexpr std::int64_t NOON = 1'798'200'000;  // 2026-12-25, about noon UTC
 
 int Ms(int frames) { return static_cast<int>(std::lround(frames * (1000.0 / 60.0))); }
+// A tap made after `frames` frames lands in the next frame, which judges it.
+int TapAfter(int frames) { return Ms(frames + 1); }
 
 // The training log wired into a scene as the game wires it.
 struct Training {
@@ -90,8 +92,8 @@ TEST_F(CageTrainingTest, EachJudgedPitchIsOneRowWithItsTimeToTheFrame) {
         r.loggedAt = NOON;
         return r;
     };
-    EXPECT_EQ(rows[0], row(first, first, true, Ms(20), 1));
-    EXPECT_EQ(rows[1], row(second, wrong, false, Ms(33), 2));
+    EXPECT_EQ(rows[0], row(first, first, true, TapAfter(20), 1));
+    EXPECT_EQ(rows[1], row(second, wrong, false, TapAfter(33), 2));
     EXPECT_EQ(rows[2], row(third, PitchKey::Unassigned, false, std::nullopt, 3));
     ASSERT_EQ(web.Requests().size(), 1u) << "leaving the mode sends the run";
     EXPECT_NE(web.Last().url.find("/Training/Record"), std::string::npos);
@@ -128,7 +130,7 @@ TEST_F(CareerTrainingTest, HitsAndMissesAreRowsAtTheLevelTheyWereThrownAt) {
     for (const TrainingRow& r : rows) {
         EXPECT_EQ(r.mode, static_cast<int>(TrainingMode::Career));
         EXPECT_EQ(r.level, static_cast<int>(BattingLevel::HighSchool));
-        EXPECT_EQ(r.recognitionMs, Ms(5));
+        EXPECT_EQ(r.recognitionMs, TapAfter(5));
     }
     EXPECT_EQ(rows[0].pitch, static_cast<int>(hit));
     EXPECT_TRUE(rows[0].right);
@@ -191,7 +193,7 @@ TEST_F(BattleTrainingTest, TapsAndTakenPitchesAreRowsWithTheirCells) {
         bool right;
         std::optional<int> ms;
     };
-    const Expected expected[] = {{PitchKey::BBCurveball, 12, 12, true, Ms(12)},
+    const Expected expected[] = {{PitchKey::BBCurveball, 12, 12, true, TapAfter(12)},
                                  {PitchKey::BB4Seam, 0, -1, true, std::nullopt},
                                  {PitchKey::BBSlider, 7, -1, false, std::nullopt}};
     for (std::size_t i = 0; i < 3; ++i) {

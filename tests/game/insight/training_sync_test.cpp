@@ -139,9 +139,11 @@ TEST(WeakPitchMixTest, ThePitchMissedMostComesMostAndEveryPitchComesAFewTimes) {
          SummaryOf({{PitchKey::BB2Seam, 10, 9}, {PitchKey::BB4Seam, 10, 5}, {PitchKey::BBCurveball, 10, 1}}),
          {{PitchKey::BB2Seam, 4}, {PitchKey::BB4Seam, 10}, {PitchKey::BBCurveball, 16}}},
         // Never thrown counts as half wrong; all right shares the rest evenly.
-        {"unknown pitches", SummaryOf({{PitchKey::BB2Seam, 10, 10}, {PitchKey::BB4Seam, 10, 10}}),
+        {"unknown pitches",
+         SummaryOf({{PitchKey::BB2Seam, 10, 10}, {PitchKey::BB4Seam, 10, 10}}),
          {{PitchKey::BB2Seam, 3}, {PitchKey::BB4Seam, 3}, {PitchKey::BBCurveball, 20}}},
-        {"all right", SummaryOf({{PitchKey::BB2Seam, 5, 5}, {PitchKey::BB4Seam, 5, 5}, {PitchKey::BBCurveball, 5, 5}}),
+        {"all right",
+         SummaryOf({{PitchKey::BB2Seam, 5, 5}, {PitchKey::BB4Seam, 5, 5}, {PitchKey::BBCurveball, 5, 5}}),
          {{PitchKey::BB2Seam, 10}, {PitchKey::BB4Seam, 10}, {PitchKey::BBCurveball, 10}}},
     };
     for (const Case& c : cases) EXPECT_EQ(WeakPitchMix::For(level, &c.summary), c.mix) << c.name;
@@ -151,8 +153,8 @@ TEST(WeakPitchMixTest, ThePitchMissedMostComesMostAndEveryPitchComesAFewTimes) {
 
 TEST(WeakPitchMixTest, TheSentenceNamesTheWeakestPitchThrownOftenEnough) {
     EXPECT_EQ(WorkOnSentence(nullptr), "Face a few pitches in the batting cage, and your figures show here.");
-    TrainingSummary summary = SummaryOf({{PitchKey::BB2Seam, 10, 9}, {PitchKey::BBCurveball, 5, 2},
-                                         {PitchKey::BBSlider, 2, 0}});
+    TrainingSummary summary =
+        SummaryOf({{PitchKey::BB2Seam, 10, 9}, {PitchKey::BBCurveball, 5, 2}, {PitchKey::BBSlider, 2, 0}});
     EXPECT_EQ(PitchToWorkOn(summary), PitchKey::BBCurveball) << "two slider pitches are too few to judge";
     EXPECT_EQ(WorkOnSentence(&summary), "Work on the CURVEBALL: named right 2 of 5 times (40%).");
 }
