@@ -225,7 +225,14 @@ public:
             for (int i = 0; i < 3000 && Shown(ball); i += 5) Frames(5);
         }
         if (Until(kCage + "ResultPanel")) Screen("batting-cage-results");
-        Tap(kCage + "BackButton");
+        const std::string training = "Canvas/ModeView/Training/";
+        if (Tap(kCage + "ResultPanel/MyTrainingButton") && Until(training + "Confusion")) {
+            Frames(60);  // the service's summary
+            Screen("my-training");
+            Tap(training + "BackButton");
+        } else {
+            Tap(kCage + "BackButton");
+        }
         Until(kHome);
     }
 

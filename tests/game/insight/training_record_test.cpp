@@ -4,6 +4,7 @@
 
 #include "app/scene/swing_grid_scene.h"
 #include "app/scene/training_scene.h"
+#include "game/insight/weak_pitch_button.h"
 #include "game/webservice/db_helper.h"
 #include "platform/http/scripted_web_client.h"
 #include "platform/time/settable_clock.h"
@@ -107,6 +108,39 @@ TEST_F(CageTrainingTest, APitchDroppedByLeavingIsNotRecorded) {
     Step(1);
     EXPECT_TRUE(training.store.Rows().empty());
     EXPECT_EQ(training.store.appends, 0);
+}
+
+// A summary where the level's first pitch is named right once in ten and the
+// others nine times in ten: WORK ON MY WEAK PITCHES gives it the most.
+class WeakPitchesTest : public BattingCageFixture {
+protected:
+    WeakPitchesTest() {
+        training.store.SetSummary(
+            R"({"ballType":0,"today":20812,"total":30,"pitches":[)"
+            R"({"pitch":1,"recent":{"thrown":10,"right":1,"medianMs":900},"before":{"thrown":0,"right":0,"medianMs":null}},)"
+            R"({"pitch":2,"recent":{"thrown":10,"right":9,"medianMs":500},"before":{"thrown":0,"right":0,"medianMs":null}},)"
+            R"({"pitch":3,"recent":{"thrown":10,"right":9,"medianMs":600},"before":{"thrown":0,"right":0,"medianMs":null}}],)"
+            R"("days":[],"confusion":[]})");
+        training.Build(shell, *shell.modeView);
+        AddTrainingToCage(cage, training.scene);
+    }
+    int Count(PitchKey pitch) { return PitchDropdown::MAX_COUNT - cage.countRows.at(pitch)->List()->Value(); }
+    Training training;
+};
+
+TEST_F(WeakPitchesTest, TheButtonFillsTheCountsFromTheErrorRates) {
+    Open();
+    auto pitches = view->ActiveProfile.Pitches.Keys();
+    ASSERT_EQ(pitches.size(), 3u);
+    ASSERT_EQ(pitches[0], PitchKey::BB2Seam);
+    ASSERT_TRUE(Tap(cage.setupPanel->GetComponentInChildren<WeakPitchButton>()->Owner()));
+    Step(1);
+    // The 21 beyond the 9 given go 0.9 : 0.1 : 0.1, that is 17.2 : 1.9 : 1.9.
+    EXPECT_EQ(Count(PitchKey::BB2Seam), 20);
+    EXPECT_EQ(Count(PitchKey::BB4Seam), 5);
+    EXPECT_EQ(Count(PitchKey::BB4SeamChangeup), 5);
+    Start();
+    EXPECT_EQ(view->pitchStack.size(), 30u);
 }
 
 class CareerTrainingTest : public CareerFixture {

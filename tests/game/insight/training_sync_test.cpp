@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "game/insight/training_csv.h"
 #include "game/insight/training_sync.h"
 #include "game/insight/weak_pitch_mix.h"
 #include "game/webservice/db_helper.h"
@@ -157,6 +160,34 @@ TEST(WeakPitchMixTest, TheSentenceNamesTheWeakestPitchThrownOftenEnough) {
         SummaryOf({{PitchKey::BB2Seam, 10, 9}, {PitchKey::BBCurveball, 5, 2}, {PitchKey::BBSlider, 2, 0}});
     EXPECT_EQ(PitchToWorkOn(summary), PitchKey::BBCurveball) << "two slider pitches are too few to judge";
     EXPECT_EQ(WorkOnSentence(&summary), "Work on the CURVEBALL: named right 2 of 5 times (40%).");
+}
+
+TEST(TrainingCsvTest, OneLineAPitchWithTheColumnsTheReadmeNames) {
+    TrainingRow named;
+    named.seq = 1;
+    named.mode = 1;
+    named.level = 2;
+    named.pitch = 4;
+    named.answer = 5;
+    named.recognitionMs = 417;
+    named.loggedAt = 1'798'200'000;
+    named.sent = true;
+    TrainingRow battle;
+    battle.seq = 2;
+    battle.mode = 2;
+    battle.ballType = 1;
+    battle.level = 4;
+    battle.pitch = -3;
+    battle.targetCell = 12;
+    battle.right = true;
+    battle.loggedAt = 1'798'200'061;
+    std::ostringstream csv;
+    WriteTrainingCsv(csv, "abc123", {named, battle});
+    EXPECT_EQ(csv.str(),
+              "record_id,judged_at_utc,mode,ball_type,level,pitch,answer,right,recognition_ms,target_cell,swing_cell,"
+              "sent\n"
+              "abc123-1,2026-12-25T12:00:00Z,career,baseball,College,CURVEBALL,SLIDER,no,417,,,yes\n"
+              "abc123-2,2026-12-25T12:01:01Z,battle,softball,Majors,DROPBALL,,yes,,12,,no\n");
 }
 
 }  // namespace
