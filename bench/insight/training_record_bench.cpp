@@ -94,10 +94,10 @@ int main() {
         if (listening) recorded = cage.training.log->PendingRows();
     }
     const double plainFrame = nanos[0] / frames[0], listeningFrame = nanos[1] / frames[1];
-    std::printf("cage run of %d pitches, %d frames: %.2f us a frame without the log, %.2f us with it (%.3fx); %zu "
-                "pitches recorded in a run\n",
-                kPitches, frames[0] / 3, plainFrame / 1000, listeningFrame / 1000, listeningFrame / plainFrame,
-                recorded);
+    std::printf(
+        "cage run of %d pitches, %d frames: %.2f us a frame without the log, %.2f us with it (%.3fx); %zu "
+        "pitches recorded in a run\n",
+        kPitches, frames[0] / 3, plainFrame / 1000, listeningFrame / 1000, listeningFrame / plainFrame, recorded);
 
     // The log's own work alone.
     Cage holder(true);

@@ -61,9 +61,9 @@ double SummaryMs(Database& database, std::int64_t account, int repeats, std::siz
         auto start = Clock::now();
         std::string json;
         database.read([&](Transaction& tx) {
-            json = training::summaryJson(0, kNow / training::DAY_SECONDS,
-                                         training_store::countedPitches(tx, account, 0),
-                                         training_store::confusion(tx, account, 0));
+            json =
+                training::summaryJson(0, kNow / training::DAY_SECONDS, training_store::countedPitches(tx, account, 0),
+                                      training_store::confusion(tx, account, 0));
         });
         bytes = json.size();
         best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -85,9 +85,10 @@ void Run(const std::string& name, Database& database) {
         const double fillSeconds = std::chrono::duration<double>(Clock::now() - fill).count();
         const double ms = SummaryMs(database, account, rows > 100000 ? 3 : 10, bytes);
         if (first == 0) first = ms;
-        std::printf("%s: %8lld pitches  summary %9.3f ms  (%.1fx the reference, %.1fx the 10^3 account)  %zu bytes;"
-                    " stored in %.1f s\n",
-                    name.c_str(), static_cast<long long>(rows), ms, ms / reference, ms / first, bytes, fillSeconds);
+        std::printf(
+            "%s: %8lld pitches  summary %9.3f ms  (%.1fx the reference, %.1fx the 10^3 account)  %zu bytes;"
+            " stored in %.1f s\n",
+            name.c_str(), static_cast<long long>(rows), ms, ms / reference, ms / first, bytes, fillSeconds);
     }
 }
 
