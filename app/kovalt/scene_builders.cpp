@@ -30,9 +30,12 @@ void AddTraining(SceneContext& context) {
         settings->trainingSync = *context.trainingScene.sync;
 }
 
-// Last: the recorders sit beside every mode that judges pitches.
-void ListenToModes(SceneContext& context) {
-    if (context.trainingScene.log) ListenForTraining(*context.shell.modeView, context.trainingScene);
+// Last: the recorders sit beside every mode that judges pitches, and the
+// Leaders tab's statistics are built.
+void ConnectTraining(SceneContext& context) {
+    if (!context.trainingScene.log) return;
+    ListenForTraining(*context.shell.modeView, context.trainingScene);
+    AddTrainingToLeaders(context.shell, context.trainingScene);
 }
 
 void AddLearn(SceneContext& context) { BuildLearnScene(context.shell); }
@@ -60,8 +63,8 @@ void AddCareerAndAds(SceneContext& context) {
 // A new screen is one line here, before the career and its ads (the
 // recorders come after every mode).
 constexpr SceneBuilder kBuilders[] = {
-    &AddSignInAndShell, &AddTraining,   &AddLearn,  &AddStore,        &AddProgress,
-    &AddBattingCage,    &AddBattle,     &AddCareerAndAds, &ListenToModes,
+    &AddSignInAndShell, &AddTraining, &AddLearn,        &AddStore,        &AddProgress,
+    &AddBattingCage,    &AddBattle,   &AddCareerAndAds, &ConnectTraining,
 };
 
 }  // namespace

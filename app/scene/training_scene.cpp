@@ -186,15 +186,6 @@ TrainingScene BuildTrainingScene(ShellScene& shell, TrainingLogStore& store, con
     motion::AddFadeIn(window);
     window.SetActive(false);
 
-    // On the Leaders tab, at the bottom of its area.
-    if (TabView* leaders = shell.tabs.count(TabId::Leaderboard) ? shell.tabs.at(TabId::Leaderboard) : nullptr) {
-        auto& open =
-            AddButton(leaders->Owner(), "MyTrainingButton", "MY TRAINING", {0, 0}, {720, 140}, ButtonLook::Secondary);
-        open.Owner().rect.anchorMin = open.Owner().rect.anchorMax = {0.5f, 0};
-        open.Owner().rect.position = {0, house::MARGIN + 70};
-        open.Owner().AddComponent<ViewButton>().targetMode = ModeId::Training;
-        training.leadersButton = &open;
-    }
     return training;
 }
 
@@ -219,6 +210,24 @@ CageTrainingButtons AddTrainingToCage(BattingCageScene& cage, const TrainingScen
     mine.Owner().AddComponent<ViewButton>().targetMode = ModeId::Training;
     buttons.myTraining = &mine;
     return buttons;
+}
+
+Button* AddTrainingToLeaders(ShellScene& shell, TrainingScene& training) {
+    auto tab = shell.tabs.find(TabId::Leaderboard);
+    if (tab == shell.tabs.end()) return nullptr;
+    SceneObject& leaders = tab->second->Owner();
+    // The statistics keep a slot beside their switch for this button; without them it stands at the bottom.
+    SceneObject* slot = leaders.FindChild("SpareButtonSlot");
+    const Vec2 size = slot ? slot->rect.size : Vec2{720, 140};
+    auto& open =
+        AddButton(slot ? *slot : leaders, "MyTrainingButton", "MY TRAINING", {0, 0}, size, ButtonLook::Secondary);
+    if (!slot) {
+        open.Owner().rect.anchorMin = open.Owner().rect.anchorMax = {0.5f, 0};
+        open.Owner().rect.position = {0, house::MARGIN + 70};
+    }
+    open.Owner().AddComponent<ViewButton>().targetMode = ModeId::Training;
+    training.leadersButton = &open;
+    return &open;
 }
 
 void ListenForTraining(SceneObject& modes, const TrainingScene& training) {

@@ -12,7 +12,7 @@ namespace kovalt {
 
 // The training log and its sender on the canvas, which is never hidden; the
 // "My training" window under the mode view; and MY TRAINING on the Leaders
-// tab.
+// tab (AddTrainingToLeaders, once the tab's statistics are built).
 struct TrainingScene {
     TrainingLog* log = nullptr;
     TrainingSync* sync = nullptr;
@@ -30,6 +30,9 @@ struct CageTrainingButtons {
     Button* myTraining = nullptr;
 };
 CageTrainingButtons AddTrainingToCage(BattingCageScene& cage, const TrainingScene& training);
+
+// MY TRAINING on the Leaders tab, in the slot its statistics keep beside their switch.
+Button* AddTrainingToLeaders(ShellScene& shell, TrainingScene& training);
 
 // Puts a recorder beside every mode under `modes` that judges pitches (the
 // spawners and the battle's hit manager); called once they are built.

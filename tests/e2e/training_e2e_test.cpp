@@ -115,7 +115,7 @@ TEST_F(TrainingSession, TheCagesAnswersShowOnMyTrainingHereAndOnAnotherDevice) {
     ASSERT_TRUE(game_->Until("Canvas/NavigationView/Tabs/Home")) << "no automatic sign-in";
     CloseStartPrompts();
     game_->Do("tap text LEADERS");
-    game_->Tap("Canvas/NavigationView/Tabs/Leaderboard/MyTrainingButton");
+    game_->Tap("Canvas/NavigationView/Tabs/Leaderboard/SpareButtonSlot/MyTrainingButton");
     ExpectTheRun();
     EXPECT_EQ(game_->Quit(), 0);
 }
