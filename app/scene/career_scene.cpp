@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "app/scene/moment.h"
+#include "app/scene/screen_art.h"
 #include "game/core/enum_names.h"
 #include "game/core/pitch_names.h"
 #include "game/shell/modal_view.h"
@@ -119,18 +121,27 @@ void BuildPlayPanel(SceneObject& panel, SceneObject& window, CareerView& view, C
     career.resultModal = &modal;
 }
 
-void BuildResultPanel(SceneObject& panel, CareerScene& career) {
+void BuildResultPanel(SceneObject& panel, CareerScene& career, ShownPictures* pictures) {
+    // The card lies 440 to 880 px down the canvas.
     AddCover(panel, "Cover", house::NIGHT);
-    auto& card = AddCard(panel, "Card", {0, 420}, {984, 440});
+    // A pass is a moment: its banner drops in over the card, the run's seeds count up under it.
+    auto moment = screen_parts::AddMoment(panel, "LevelPassed", "LEVEL PASSED!", 216, pictures);
+    moment.detail->Owner().SetActive(false);
+    auto& card = AddCard(panel, "Card", {0, 300}, {984, 440});
     auto& result = panel.AddComponent<CareerResult>();
     result.resultText = Title(card, "ResultText", "", 96, {0, 100}, {920, 160}, house::GOLD);
     auto& next = PrimaryButton(card, "ContinueButton", "CONTINUE", {0, -110}, {720, 150});
     auto& over = PrimaryButton(card, "StartOverButton", "START OVER", {0, -110}, {720, 150});
     result.continueButton = next;
     result.startOverButton = over;
+    // The seeds go under the card (its bottom 880 px down, the moment's middle 716).
+    moment.reward->rect.position.y = 716 - (880 + 24 + 88);
+    result.levelPassedView = *moment.root;
+    result.runSeedsText = *moment.count;
+    career.levelPassed = moment.moment;
 
     // The run's rewards; the cross at the top closes them.
-    auto& rewards = AddCard(panel, "Rewards", {0, -150}, {984, 600});
+    auto& rewards = AddCard(panel, "Rewards", {0, -250}, {984, 600});
     Label(rewards, "Title", "THIS RUN", 40, {0, 230}, {700, 60}, house::MUTED);
     result.seedRewardText = Title(rewards, "Seeds", "", 72, {0, 140}, {920, 100}, house::GOLD);
     auto& doubleSeeds = PrimaryButton(rewards, "DoubleSeedsButton", "WATCH AN AD: DOUBLE SEEDS", {0, 0}, {880, 140});
@@ -240,7 +251,7 @@ CareerScene BuildCareerScene(ShellScene& shell) {
     const SpawnerPanels panels = AddSpawnerPanels(window, view);
     BuildSetupPanel(*panels.setup, view, career);
     BuildPlayPanel(*panels.play, window, view, career, shell.art, art);
-    BuildResultPanel(*panels.result, career);
+    BuildResultPanel(*panels.result, career, shell.art ? &PicturesOf(window, *shell.art) : nullptr);
     career.setupPanel = panels.setup;
     career.playPanel = panels.play;
     career.resultPanel = panels.result;

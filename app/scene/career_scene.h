@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "app/scene/moment.h"
 #include "app/scene/shell_scene.h"
 #include "app/scene/spawner_scene_parts.h"
 #include "game/spawner/career_result.h"
@@ -39,6 +40,7 @@ struct CareerScene {
     std::vector<Image*> strikeLights;
     ResultModal* resultModal = nullptr;
     CareerResult* result = nullptr;
+    motion::Moment* levelPassed = nullptr;
     Button* doubleSeedsButton = nullptr;
     SuperPowerManager* powers = nullptr;
     std::map<Power, SuperPowerButton*> powerButtons;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scene/baller_picture.h"
+#include "app/scene/moment.h"
 #include "app/scene/row_stack.h"
 #include "app/scene/screen_parts.h"
 #include "game/shell/modal_view.h"
@@ -262,6 +263,11 @@ void BuildReward(ShellScene& shell, StoreScene& built) {
     second.GetComponent<Image>()->cornerRadius = 0;
     reward.rewardImage = first.GetComponent<Image>();
     reward.secondRewardImage = second.GetComponent<Image>();
+    // A streak's reward is a moment: the title drops in, then the ballers pop in one by one.
+    auto& moment = prompt.cover->AddComponent<motion::Moment>();
+    moment.banner = prompt.title->Owner();
+    moment.dropHeight = 300;
+    moment.rewards = {first, second};
     reward.closeButton = prompt.close;
     built.reward = &reward;
     if (auto* modal = layer.GetComponent<ModalView>()) modal->rewardView = Ref<RewardDisplay>(&reward);

@@ -41,11 +41,15 @@ void CareerResult::HydrateResult(bool isSuccess) {
         if (settings)
             settings->SetInt(settings_keys::SEEDS_EARNT,
                              settings->GetInt(settings_keys::SEEDS_EARNT, 0) + static_cast<int>(level));
+        if (auto* text = runSeedsText.Get())
+            text->text = std::to_string(settings ? settings->GetInt(settings_keys::SEEDS_EARNT, 0) : 0) + SEEDS_SUFFIX;
+        Show(levelPassedView, true);
         const char* pattern = level == BattingLevel::Majors ? TOP_LEVEL_TEMPLATE : ADVANCED_TEMPLATE;
         if (auto* text = resultText.Get()) text->text = fmt::format(fmt::runtime(pattern), BattingLevelToString(level));
         return;
     }
 
+    Show(levelPassedView, false);
     const int lastLevel = settings ? settings->GetInt(settings_keys::LAST_LEVEL, 0) : 0;
     // A strikeout at Little League earns no rewards box; an earlier run's
     // box must not stay up with its seeds.

@@ -8,9 +8,10 @@
 
 namespace kovalt {
 
-// The career's result screen: the level reached after a pass, or the
-// strikeout with the run's rewards (the seeds earned, and the second chance
-// while this run still has it).
+// The career's result screen: the level reached after a pass, with the
+// level-passed moment and the run's seeds so far, or the strikeout with the
+// run's rewards (the seeds earned, and the second chance while this run still
+// has it).
 class CareerResult : public ComponentOf<CareerResult> {
 public:
     static constexpr const char* ADVANCED_TEMPLATE = "YOU'VE ADVANCED TO {0}!";
@@ -26,6 +27,9 @@ public:
     Ref<Button> startOverButton;
     Ref<Button> retryButton;
     Ref<Button> continueButton;
+    // Shown only after a pass; the scene makes it a moment (a banner dropping in).
+    Ref<SceneObject> levelPassedView;
+    Ref<Text> runSeedsText;
 
     void HydrateResult(bool isSuccess);
     void CloseRewardView();
@@ -39,6 +43,8 @@ public:
         map.Remap(startOverButton);
         map.Remap(retryButton);
         map.Remap(continueButton);
+        map.Remap(levelPassedView);
+        map.Remap(runSeedsText);
     }
 };
 

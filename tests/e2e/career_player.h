@@ -69,7 +69,10 @@ protected:
             const std::string expected =
                 level + 1 < next.size() ? "YOU'VE ADVANCED TO " + next[level] + "!" : "WELCOME TO THE MAJOR LEAGUES!";
             EXPECT_EQ(Text(kResult + "/Card/ResultText"), expected);
-            if (level == 0 && shots) Shot("career-level-passed");
+            if (level == 0 && shots) {
+                g.Frames(90);  // the pass's moment settles
+                Shot("career-level-passed");
+            }
             g.Tap(kResult + "/Card/ContinueButton");
             UntilSetup(next[level]);
             if (HasFatalFailure()) return;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "app/scene/moment.h"
 #include "app/scene/motion.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/scene/image.h"
@@ -84,6 +87,88 @@ TEST_F(MotionTest, AStampScalesInHoldsAndFadesOut) {
     EXPECT_EQ(label.color.g, 1.0f);
     runner.Frames(40);
     EXPECT_FALSE(object.ActiveSelf());
+}
+
+// A moment on its own small scene: a banner, two rewards, a count the game writes after showing it.
+class MomentTest : public MotionTest {
+protected:
+    MomentTest() {
+        root.SetActive(false);
+        banner.rect.position = {0, 300};
+        moment.banner = banner;
+        moment.rewards = {first, second};
+        moment.count = count;
+    }
+    SceneObject& root = scene.Root().AddChild("Moment");
+    SceneObject& banner = root.AddChild("Banner");
+    SceneObject& first = root.AddChild("First");
+    SceneObject& second = root.AddChild("Second");
+    Image& card = first.AddComponent<Image>();
+    Text& count = first.AddChild("Count").AddComponent<Text>();
+    Image& baller = second.AddComponent<Image>();
+    motion::Moment& moment = root.AddComponent<motion::Moment>();
+};
+
+TEST_F(MomentTest, TheBannerDropsInThenTheRewardsPopInOneByOneThenTheSeedsCountUp) {
+    // Frames until `done`, at most a second's worth.
+    auto framesUntil = [this](const std::function<bool()>& done) {
+        int frames = 0;
+        while (!done() && frames < 60) {
+            runner.Frame();
+            ++frames;
+        }
+        return frames;
+    };
+    root.SetActive(true);
+    count.text = "12 SEEDS EARNED";
+    EXPECT_GT(banner.rect.position.y, 800.0f);  // above its place
+    EXPECT_EQ(card.color.a, 0.0f);
+    EXPECT_EQ(count.color.a, 0.0f) << "a reward comes in with everything on it";
+    EXPECT_LT(first.rect.position.y, 0.0f);  // below its place
+
+    runner.Frames(6);  // a quarter of the 0.4 s drop
+    EXPECT_GT(banner.rect.position.y, 300.0f);
+    EXPECT_LT(banner.rect.position.y, 900.0f);
+    EXPECT_EQ(card.color.a, 0.0f) << "rewards wait for the banner";
+    EXPECT_NEAR(6 + framesUntil([&] { return banner.rect.position.y == 300.0f; }), 24, 1);
+
+    EXPECT_NEAR(framesUntil([&] { return card.color.a == 1.0f; }), 15, 1);
+    EXPECT_EQ(first.rect.position.y, 0.0f);
+    EXPECT_EQ(count.color.a, 1.0f);
+    EXPECT_EQ(baller.color.a, 0.0f) << "one after the other";
+    EXPECT_NEAR(framesUntil([&] { return baller.color.a == 1.0f; }), 15, 1);
+
+    EXPECT_EQ(count.text, "0 SEEDS EARNED");
+    runner.Frames(24);  // halfway through the 0.8 s count
+    const int midway = std::stoi(count.text);
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 12);
+    EXPECT_EQ(count.text.substr(count.text.find(' ')), " SEEDS EARNED");
+    EXPECT_FALSE(moment.Settled());
+    EXPECT_NEAR(24 + framesUntil([&] { return moment.Settled(); }), 48, 1);
+    EXPECT_EQ(count.text, "12 SEEDS EARNED");
+
+    // Each showing is a moment of its own; one closed midway leaves its parts in place.
+    root.SetActive(false);
+    root.SetActive(true);
+    EXPECT_GT(banner.rect.position.y, 800.0f);
+    runner.Frames(5);
+    root.SetActive(false);
+    EXPECT_EQ(banner.rect.position.y, 300.0f);
+    EXPECT_EQ(first.rect.position.y, 0.0f);
+    EXPECT_EQ(card.color.a, 1.0f);
+}
+
+TEST_F(MomentTest, ACountTheGameRewritesWhileItCountsIsLeftAsTheGameWroteIt) {
+    root.SetActive(true);
+    count.text = "+400";
+    runner.Frames(24 + 30 + 12);  // the drop, both rewards and a little of the count
+    ASSERT_NE(count.text, "+400");
+    EXPECT_EQ(count.text[0], '+');
+    count.text = "+500";
+    runner.Frames(60);
+    EXPECT_EQ(count.text, "+500");
+    EXPECT_TRUE(moment.Settled());
 }
 
 }  // namespace

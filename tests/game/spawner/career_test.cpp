@@ -34,6 +34,10 @@ TEST_F(CareerTest, ALevelBelowTheTopIsSevenPitchesOfItsProfileAndFiveHitsPassIt)
     EXPECT_TRUE(Shown(*career.result->continueButton));
     EXPECT_FALSE(Shown(*career.result->startOverButton));
     EXPECT_FALSE(Shown(*career.result->rewardsView));
+    // The pass is a moment: its banner drops in and the run's seeds count up to what it holds.
+    EXPECT_TRUE(Shown(*career.result->levelPassedView));
+    ASSERT_TRUE(StepUntil([&] { return career.levelPassed->Settled(); }));
+    EXPECT_EQ(career.result->runSeedsText->text, "2 SEEDS EARNED");
     EXPECT_EQ(thrown.size(), 5u) << "the level ends on its fifth hit";
     ASSERT_EQ(Sent(kHit), 5u);
     ASSERT_EQ(Sent(kWin), 1u);
@@ -61,6 +65,7 @@ TEST_F(CareerTest, ThreeStrikesEndTheRunAndItStartsOverAtLittleLeague) {
     ASSERT_TRUE(UntilResult());
 
     EXPECT_EQ(ResultText(), "YOU'RE OUTA HERE!");
+    EXPECT_FALSE(Shown(*career.result->levelPassedView));
     EXPECT_EQ(settings.GetInt("lastlevel"), 2);
     EXPECT_EQ(settings.GetInt("didstrikeout"), 1);
     EXPECT_EQ(Level(), BattingLevel::LittleLeague);
