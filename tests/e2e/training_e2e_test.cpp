@@ -1,14 +1,14 @@
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "tests/e2e/player_session.h"
+#include "tests/e2e/service_account.h"
 
 // A batting cage run with known right and wrong answers, each named a known
 // number of frames after its release, through the real game against a real
 // kovalt-server; then the "My training" screen shows those figures, and so
 // does a second device signed in to the same account, which has no log of
-// its own.
+// its own: the player types the card's number and key on both.
 namespace kovalt::e2e {
 namespace {
 
@@ -96,8 +96,10 @@ protected:
 };
 
 TEST_F(TrainingSession, TheCagesAnswersShowOnMyTrainingHereAndOnAnotherDevice) {
+    const Credentials card = CreateAccount(*server_, "Training Fan");
+    ASSERT_FALSE(card.loginKey.empty());
     Start({"--headless"});
-    ASSERT_NO_FATAL_FAILURE(SignUp());
+    ASSERT_NO_FATAL_FAILURE(SignIn(card.accountNumber, card.loginKey));
     CloseStartPrompts();
     ASSERT_NO_FATAL_FAILURE(PlayTheCage());
     game_->Tap(kCage + "/ResultPanel/MyTrainingButton");
@@ -107,12 +109,9 @@ TEST_F(TrainingSession, TheCagesAnswersShowOnMyTrainingHereAndOnAnotherDevice) {
     ASSERT_TRUE(game_->Until("Canvas/NavigationView/Tabs/Home"));
     EXPECT_EQ(game_->Quit(), 0);
 
-    // Another device with the same sign-in and no training log of its own.
-    std::filesystem::create_directories(dir_ / "second");
-    for (const char* file : {"settings.db", "device.key"})
-        std::filesystem::copy_file(dir_ / "device" / file, dir_ / "second" / file);
+    // A device the player has not used before, with no training log of its own.
     Start({"--headless"}, "second");
-    ASSERT_TRUE(game_->Until("Canvas/NavigationView/Tabs/Home")) << "no automatic sign-in";
+    ASSERT_NO_FATAL_FAILURE(SignIn(card.accountNumber, card.loginKey));
     CloseStartPrompts();
     game_->Do("tap text LEADERS");
     game_->Tap("Canvas/NavigationView/Tabs/Leaderboard/SpareButtonSlot/MyTrainingButton");
