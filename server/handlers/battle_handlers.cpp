@@ -225,6 +225,10 @@ Reply resolveHalfRequest(ServiceContext& context, const Request& request) {
     return Reply::text("");
 }
 
+// A finished battle stays in both players' lobbies this long, so the one who
+// did not make the last play sees how it ended; a rejected one leaves at once.
+constexpr std::int64_t FINISHED_LISTED_MS = 3LL * 24 * 60 * 60 * 1000;
+
 Reply activeBattles(ServiceContext& context, const Request& request) {
     request.form.allowOnly({"userId", "banana"});
     std::string body;
@@ -233,15 +237,14 @@ Reply activeBattles(ServiceContext& context, const Request& request) {
         std::int64_t user = authenticate(tx, request.form);
         std::int64_t now = context.clock.nowMs();
         std::vector<std::pair<Battle, BattleNames>> listed;
-        for (Battle& battle : battle_store::activeOf(tx, user)) {
+        for (Battle& battle : battle_store::listedFor(tx, user, now - FINISHED_LISTED_MS)) {
             Battle probe = battle;
             if (closeStuckHalf(probe, now, context.settings.stuckHalfTimeoutMs).ok()) {
                 stuck = true;
                 if (!closeStuck) return;
                 closeIfStuck(tx, context, battle);
             }
-            // A finished battle has no row in the lobby.
-            if (battle.status == BattleStatus::Active) listed.emplace_back(battle, namesOf(tx, battle));
+            if (battle.status != BattleStatus::Rejected) listed.emplace_back(battle, namesOf(tx, battle));
         }
         body = battleCatalogJson(listed);
     };

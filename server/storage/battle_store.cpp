@@ -89,11 +89,12 @@ void save(Transaction& tx, const Battle& battle) {
         params);
 }
 
-std::vector<Battle> activeOf(Transaction& tx, std::int64_t user) {
-    static const std::string sql =
-        std::string(SELECT) + "WHERE (home_user = ? AND status = 0) OR (away_user = ? AND status = 0) ORDER BY id DESC";
+std::vector<Battle> listedFor(Transaction& tx, std::int64_t user, std::int64_t finishedSince) {
+    static const std::string sql = std::string(SELECT) +
+                                   "WHERE (home_user = ? OR away_user = ?) AND "
+                                   "(status = 0 OR (status = 1 AND updated_at > ?)) ORDER BY id DESC";
     std::vector<Battle> battles;
-    for (const SqlRow& row : tx.query(sql, {user, user})) battles.push_back(fromRow(row));
+    for (const SqlRow& row : tx.query(sql, {user, user, finishedSince})) battles.push_back(fromRow(row));
     return battles;
 }
 

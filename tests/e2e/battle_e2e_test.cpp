@@ -275,13 +275,21 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     Screen("battle-winner");
     Continue();
     ASSERT_TRUE(game_->Until(kRows + "/Challenge", 600));
-    EXPECT_TRUE(BattleRow().empty()) << "a finished battle leaves the list";
+    EXPECT_EQ(RowStatus(), "FINAL") << "a finished battle stays listed as its result";
 
-    // The other device: the battle is over there too, and the challenger is a friend.
+    // The other device: the battle is over there too, the loser sees how it
+    // ended, and the challenger is a friend.
     As(1);
     game_->Tap(kWindow + "/Lobby/BackButton");
     OpenLobby();
-    EXPECT_TRUE(BattleRow().empty());
+    ASSERT_FALSE(BattleRow().empty()) << "the loser's lobby lost the finished battle";
+    EXPECT_EQ(RowStatus(), "FINAL");
+    game_->Tap(BattleRow());
+    ExpectAnnouncement("Loser", "RETURN TO BATTLE PITCH");
+    EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/HomeScore"), "8");
+    EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/AwayScore"), "7");
+    Continue();
+    ASSERT_TRUE(game_->Until(kRows + "/Challenge", 600));
     EXPECT_TRUE(game_->IsShown(kRows + "/Friends/Friend" + challenger));
 
     EXPECT_EQ(game_->Quit(), 0) << "see " << (dir_ / "other-device.log");

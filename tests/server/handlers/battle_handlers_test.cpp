@@ -137,6 +137,15 @@ TEST_P(BattleHandlers, AFriendBattleRunsFromTheChallengeToTheWinner) {
     EXPECT_EQ(status("/BattlePitch/ResolveHalf", away, {{"battleId", id}, {"transitionId", "5"}}), 403);
     ASSERT_EQ(status("/BattlePitch/ResolveHalf", home, {{"battleId", id}, {"transitionId", "5"}}), 200);
 
+    // Both lobbies show how it ended, the loser's too, for three days.
+    for (const Player* side : {&home, &away}) {
+        EXPECT_EQ(battle(*side, id)["TransitionId"], 5);
+        EXPECT_EQ(battle(*side, id)["HomeScore"], 4);
+    }
+    server().clock().advance(3LL * 24 * 60 * 60 * 1000 - 1);
+    EXPECT_FALSE(battle(away, id).is_null());
+    server().clock().advance(1);
+    EXPECT_TRUE(battle(away, id).is_null());
     EXPECT_TRUE(battle(home, id).is_null());
     EXPECT_EQ(career(home)["BattleWins"], 1);
     EXPECT_EQ(career(away)["BattleWins"], 0);
