@@ -314,10 +314,10 @@ TEST_F(DBHelperEndToEndTest, TwoFriendsPlayAWholeBattleFromTheChallengeToTheWinn
     }
     EXPECT_EQ(half, 6);
 
-    // The battle has left both lobbies; the away player's win is counted.
+    // Both lobbies list the battle as its result; the away player's win is counted.
     std::string text;
     Use(away);
-    EXPECT_THAT(ActiveBattles(), IsEmpty());
+    EXPECT_EQ(OnlyBattle().TransitionId, Transition::Winner);
     ReloadCareer();
     EXPECT_EQ(away.career->BattleWins, 1);
     EXPECT_THAT(Run(DBHelper::FetchWinLeaders(Keep(text))), ElementsAre("text"));
@@ -326,7 +326,7 @@ TEST_F(DBHelperEndToEndTest, TwoFriendsPlayAWholeBattleFromTheChallengeToTheWinn
     EXPECT_EQ(text, "1:0:1");
 
     Use(home);
-    EXPECT_THAT(ActiveBattles(), IsEmpty());
+    EXPECT_EQ(OnlyBattle().TransitionId, Transition::Winner);
     ReloadCareer();
     EXPECT_EQ(home.career->BattleWins, 0);
     EXPECT_THAT(Run(DBHelper::ValidateChallengeRequest(away.Id(), Mark("free"), Mark("busy"))), ElementsAre("free"));
