@@ -199,7 +199,7 @@ TEST_F(PitchManagerTest, EachPitchBlocksTheTargetsItsMovementWouldStartOffTheGri
                 << EnumName(c.key) << " " << EnumName(hand);
             compose.manager->Deactivate();
         }
-    // A blocked cell takes no tap; the Part's curveball loses the top row and the first column.
+    // A blocked cell takes no tap; a curveball loses the top row and the first column.
     OpenSetup(PitchHand::Right);
     ASSERT_TRUE(TapSetup("Slot1"));
     ASSERT_TRUE(TapOption(PitchKey::BBCurveball));
