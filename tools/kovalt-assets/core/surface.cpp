@@ -4,6 +4,22 @@
 
 namespace kovalt::assets {
 
+Surface StartDrawing(int width, int height, double designWidth, cairo_t*& cr) {
+    Surface surface = MakeSurface(width, height);
+    cr = cairo_create(surface.get());
+    const double s = width / designWidth;
+    cairo_scale(cr, s, s);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    return surface;
+}
+
+Surface FinishDrawing(Surface surface, cairo_t* cr) {
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
 Surface MakeSurface(int width, int height) {
     cairo_surface_t* raw = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(raw) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot create a picture surface");

@@ -27,6 +27,11 @@ private:
     cairo_t* cr_;
 };
 
+// A new `width` by `height` surface and a drawing context on it, in units where it is `designWidth`
+// wide, with round joins and caps; FinishDrawing frees the context and flushes the surface.
+Surface StartDrawing(int width, int height, double designWidth, cairo_t*& cr);
+Surface FinishDrawing(Surface surface, cairo_t* cr);
+
 // PNG bytes of the surface; the same pixels always give the same bytes.
 std::vector<std::uint8_t> EncodePng(const Surface& surface);
 

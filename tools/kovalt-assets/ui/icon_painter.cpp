@@ -10,21 +10,7 @@ namespace {
 
 constexpr Rgb NAVY{0.08, 0.16, 0.32}, WHITE{1, 1, 1}, GOLD{0.96, 0.76, 0.23}, GREEN{0.2, 0.72, 0.3};
 
-// A canvas of size pixels with a 256-unit coordinate system.
-Surface Start(int size, cairo_t*& cr) {
-    Surface surface = MakeSurface(size, size);
-    cr = cairo_create(surface.get());
-    cairo_scale(cr, size / 256.0, size / 256.0);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    return surface;
-}
-
-Surface Finish(Surface surface, cairo_t* cr) {
-    cairo_destroy(cr);
-    cairo_surface_flush(surface.get());
-    return surface;
-}
+// Icons are drawn in a 256-unit square.
 
 void Disc(cairo_t* cr, const Rgb& fill, const Rgb& ring) {
     Ellipse(cr, 128, 128, 118, 118);
@@ -45,7 +31,7 @@ void Chevron(cairo_t* cr, double offset) {
 
 Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, NAVY, ring);
     cairo_save(cr);
     cairo_translate(cr, 28, 28);
@@ -53,27 +39,27 @@ Surface PaintPitchIcon(const Surface& ball, const Rgb& ring, int size) {
     cairo_set_source_surface(cr, ball.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintChoosePitchIcon(int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, NAVY, Rgb{0.6, 0.6, 0.65});
     Text(cr, "?", 128, 132, 150, WHITE);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintArrow(ArrowShape shape, int zones, int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, NAVY, WHITE);
     if (shape == ArrowShape::None) {
         Ellipse(cr, 128, 128, 34, 34);
         Set(cr, WHITE);
         cairo_set_line_width(cr, 14);
         cairo_stroke(cr);
-        return Finish(s, cr);
+        return FinishDrawing(s, cr);
     }
     // Chevrons pointing up, then turned to the direction; one per zone moved.
     double angle = 0;
@@ -97,12 +83,12 @@ Surface PaintArrow(ArrowShape shape, int zones, int size) {
     Set(cr, GOLD);
     cairo_set_line_width(cr, 22);
     cairo_stroke(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintHandButton(bool left, bool selected, int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, selected ? GOLD : NAVY, selected ? WHITE : Rgb{0.5, 0.55, 0.65});
     // An open hand; the left hand is the right one mirrored.
     cairo_translate(cr, 128, 140);
@@ -124,12 +110,12 @@ Surface PaintHandButton(bool left, bool selected, int size) {
     cairo_identity_matrix(cr);
     cairo_scale(cr, size / 256.0, size / 256.0);
     Text(cr, left ? "L" : "R", 128, 220, 34, selected ? NAVY : GOLD);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, colour, mark);
     cairo_move_to(cr, 70, 132);
     cairo_line_to(cr, 112, 174);
@@ -137,12 +123,12 @@ Surface PaintCheckBadge(const Rgb& colour, int size, const Rgb& mark) {
     Set(cr, mark);
     cairo_set_line_width(cr, 28);
     cairo_stroke(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintLockBadge(int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     const Rgb muted{0.54, 0.59, 0.71};
     Disc(cr, NAVY, muted);
     // A padlock: the shackle above a rounded body with its keyhole.
@@ -158,12 +144,12 @@ Surface PaintLockBadge(int size) {
     Ellipse(cr, 128, 152, 10, 10);
     Set(cr, NAVY);
     cairo_fill(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintOpenBadge(int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     const Rgb muted{0.54, 0.59, 0.71};
     // An empty target: the challenge is still open.
     Disc(cr, NAVY, muted);
@@ -173,12 +159,12 @@ Surface PaintOpenBadge(int size) {
     cairo_stroke(cr);
     Ellipse(cr, 128, 128, 14, 14);
     cairo_fill(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintTierIcon(int tier, int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     // A shield whose colour climbs from bronze to gold with the tier.
     const double t = (tier - 1) / 9.0;
     const Rgb colour{0.7 + 0.26 * t, 0.45 + 0.31 * t, 0.2 + 0.03 * t};
@@ -189,12 +175,12 @@ Surface PaintTierIcon(int tier, int size) {
     cairo_close_path(cr);
     FillLit(cr, colour, 14, 244, 10);
     Text(cr, std::to_string(tier), 128, 124, tier == 10 ? 96 : 120, NAVY);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintHitIcon(int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, NAVY, GOLD);
     cairo_save(cr);
     cairo_translate(cr, 128, 128);
@@ -208,12 +194,12 @@ Surface PaintHitIcon(int size) {
     cairo_restore(cr);
     Ellipse(cr, 182, 84, 28, 28);
     FillOutlined(cr, WHITE, 4);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintWinIcon(int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     Disc(cr, NAVY, GOLD);
     cairo_move_to(cr, 76, 60);
     cairo_line_to(cr, 180, 60);
@@ -225,19 +211,19 @@ Surface PaintWinIcon(int size) {
     RoundedRect(cr, 88, 186, 80, 20, 6);
     Set(cr, GOLD);
     cairo_fill(cr);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintEmblem(const std::string& title, const std::string& caption, const Rgb& colour, int size) {
     cairo_t* cr;
-    Surface s = Start(size, cr);
+    Surface s = StartDrawing(size, size, 256, cr);
     RoundedRect(cr, 8, 8, 240, 240, 36);
     FillLit(cr, colour, 8, 248, 8);
     Star(cr, 128, 100, 70);
     FillOutlined(cr, GOLD, 5);
     Text(cr, title, 128, 190, title.size() > 6 ? 30 : 40, WHITE);
     Text(cr, caption, 128, 225, 18, WHITE);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintTextButton(const std::string& text, bool selected, int width, int height) {

@@ -17,23 +17,6 @@ constexpr Rgb STITCH{0xC8 / 255.0, 0x10 / 255.0, 0x2E / 255.0};
 constexpr const char* DISPLAY = "Bebas Neue";
 constexpr const char* BODY = "Inter";
 
-// A canvas `width` by `height` pixels drawn in units where it is `designWidth` wide.
-Surface Start(int width, int height, double designWidth, cairo_t*& cr) {
-    Surface surface = MakeSurface(width, height);
-    cr = cairo_create(surface.get());
-    const double s = width / designWidth;
-    cairo_scale(cr, s, s);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    return surface;
-}
-
-Surface Finish(Surface surface, cairo_t* cr) {
-    cairo_destroy(cr);
-    cairo_surface_flush(surface.get());
-    return surface;
-}
-
 void Stroke(cairo_t* cr, const Rgb& c, double width = 8) {
     Set(cr, c);
     cairo_set_line_width(cr, width);
@@ -139,7 +122,7 @@ int Wrapped(cairo_t* cr, const std::string& text, double x, double y, double wid
 
 Surface PaintTabIcon(TabIcon icon, int size) {
     cairo_t* cr;
-    Surface s = Start(size, size, 96, cr);
+    Surface s = StartDrawing(size, size, 96, cr);
     switch (icon) {
         case TabIcon::Store:  // a shopping bag
             RoundedRect(cr, 20, 34, 56, 48, 8);
@@ -212,12 +195,12 @@ Surface PaintTabIcon(TabIcon icon, int size) {
             cairo_fill(cr);
             break;
     }
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintSeedIcon(int size) {
     cairo_t* cr;
-    Surface s = Start(size, size, 96, cr);
+    Surface s = StartDrawing(size, size, 96, cr);
     // A sunflower seed: a gold teardrop with a darker stripe.
     cairo_move_to(cr, 48, 8);
     cairo_curve_to(cr, 78, 30, 80, 70, 48, 88);
@@ -229,12 +212,12 @@ Surface PaintSeedIcon(int size) {
     cairo_move_to(cr, 48, 20);
     cairo_curve_to(cr, 58, 40, 58, 62, 48, 78);
     Stroke(cr, Shade(GOLD, 0.6), 5);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintBanner(const std::string& title, bool softball, int width, int height) {
     cairo_t* cr;
-    Surface s = Start(width, height, width, cr);
+    Surface s = StartDrawing(width, height, width, cr);
     const double h = height, fullW = width;
     // A ribbon with notched tails, its middle raised.
     const Rgb ribbon = softball ? OPTIC : GOLD;
@@ -254,13 +237,13 @@ Surface PaintBanner(const std::string& title, bool softball, int width, int heig
     Ball(cr, h * 0.95, h * 0.48, h * 0.26, softball);
     Ball(cr, fullW - h * 0.95, h * 0.48, h * 0.26, softball);
     Text(cr, title, fullW / 2, h * 0.5, h * 0.56, NIGHT, DISPLAY);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintInstructions(const std::string& title, const std::vector<std::string>& steps, bool softball, int width,
                           int height) {
     cairo_t* cr;
-    Surface s = Start(width, height, 960, cr);
+    Surface s = StartDrawing(width, height, 960, cr);
     const double W = 960, H = static_cast<double>(height) * 960 / width;
     RoundedRect(cr, 0, 0, W, H, 48);
     Gradient(cr, 0, H, NAVY, NIGHT);
@@ -285,12 +268,12 @@ Surface PaintInstructions(const std::string& title, const std::vector<std::strin
         const int lines = Wrapped(cr, step, 184, y - 6, W - 240, 40, CHALK);
         y += std::max(130.0, lines * 52.0 + 60);
     }
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintAnswerFace(AnswerFace face, int width, int height) {
     cairo_t* cr;
-    Surface s = Start(width, height, width, cr);
+    Surface s = StartDrawing(width, height, width, cr);
     const double h = height, w = width;
     // Near white, so the game's tint gives the colour (green for right, red for wrong).
     RoundedRect(cr, 2, 2, w - 4, h - 4, 24);
@@ -305,12 +288,12 @@ Surface PaintAnswerFace(AnswerFace face, int width, int height) {
         case AnswerFace::Right: Tick(cr, w - h * 0.34, h / 2, h * 0.4, NIGHT); break;
         case AnswerFace::Wrong: Cross(cr, w - h * 0.34, h / 2, h * 0.4, NIGHT); break;
     }
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintModeFace(ModeIcon icon, const Rgb& top, const Rgb& bottom, int width, int height) {
     cairo_t* cr;
-    Surface s = Start(width, height, 440, cr);
+    Surface s = StartDrawing(width, height, 440, cr);
     const double w = 440, h = static_cast<double>(height) * 440 / width;
     RoundedRect(cr, 0, 0, w, h, 24);
     Gradient(cr, 0, h, top, bottom);
@@ -358,7 +341,7 @@ Surface PaintModeFace(ModeIcon icon, const Rgb& top, const Rgb& bottom, int widt
             Ball(cr, cx, cy - 10, 32, false);
             break;
     }
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 Surface PaintShadedField(const FieldLook& look, int width, int height) {
@@ -367,12 +350,12 @@ Surface PaintShadedField(const FieldLook& look, int width, int height) {
     cairo_rectangle(cr, 0, 0, width, height);
     Set(cr, NIGHT, 0.45);
     cairo_fill(cr);
-    return Finish(field, cr);
+    return FinishDrawing(field, cr);
 }
 
 Surface PaintGameChoice(bool softball, bool selected, int width, int height) {
     cairo_t* cr;
-    Surface s = Start(width, height, static_cast<double>(width) * 240 / height, cr);
+    Surface s = StartDrawing(width, height, static_cast<double>(width) * 240 / height, cr);
     const double h = 240, w = static_cast<double>(width) * 240 / height;
     RoundedRect(cr, 4, 4, w - 8, h - 8, 28);
     if (selected) {
@@ -385,7 +368,7 @@ Surface PaintGameChoice(bool softball, bool selected, int width, int height) {
     Stroke(cr, selected ? GOLD : Rgb{0x8A / 255.0, 0x97 / 255.0, 0xB5 / 255.0}, selected ? 10 : 4);
     Ball(cr, 130, h / 2, 80, softball);
     if (selected) Tick(cr, w - 80, h / 2, 60, GOLD);
-    return Finish(s, cr);
+    return FinishDrawing(s, cr);
 }
 
 }  // namespace kovalt::assets
