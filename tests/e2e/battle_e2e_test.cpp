@@ -134,6 +134,22 @@ protected:
         }
     }
 
+    // The player comes back to the lobby from the battle window.
+    void BackToTheLobby(int player) {
+        As(player);
+        game_->Tap(kWindow + "/Lobby/BackButton");
+        OpenLobby();
+    }
+    // Opens the battle from its row, bats the half by `plan`, and the half ends on `panel`.
+    void BatTheHalf(const Targets& targets, const std::string& plan, const std::string& panel,
+                    const std::string& button = "SEND RETURN PITCHES") {
+        game_->Tap(BattleRow());
+        ExpectAnnouncement("NewPitch", "PLAY BALL");
+        Continue();
+        Bat(targets, plan);
+        ExpectAnnouncement(panel, button);
+    }
+
     std::unique_ptr<DrivenGame> otherDevice_;
     int current_ = 0;
 };
@@ -194,9 +210,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     Screen("battle-grid");
 
     // While the half is batted, the challenger's row says so and opens on a waiting panel.
-    As(0);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
+    BackToTheLobby(0);
     EXPECT_EQ(RowStatus(), "AT BAT");
     game_->Tap(BattleRow());
     ExpectAnnouncement("PitchSent", "RETURN TO BATTLE PITCH");
@@ -211,64 +225,34 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     if (HasFatalFailure()) return;
 
     // Half 2: six hits, and the challenger's turn to pitch back.
-    As(0);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
+    BackToTheLobby(0);
     EXPECT_EQ(RowStatus(), "BATTER UP");
-    game_->Tap(BattleRow());
-    ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Continue();
-    Bat(kStrikeZone, "HHHHHH");
-    ExpectAnnouncement("HitPitch", "SEND RETURN PITCHES");
+    BatTheHalf(kStrikeZone, "HHHHHH", "HitPitch");
     Screen("battle-your-turn");
     Continue();
     PitchAndReturn(kBallZone);  // half 3's pitches, all balls
 
     // Half 3: six balls taken, six runs.
-    As(1);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
-    game_->Tap(BattleRow());
-    ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Continue();
-    Bat(kBallZone, "TTTTTT");
-    ExpectAnnouncement("HitPitch", "SEND RETURN PITCHES");
+    BackToTheLobby(1);
+    BatTheHalf(kBallZone, "TTTTTT", "HitPitch");
     Continue();
     PitchAndReturn(kStrikeZone);
 
     // Half 4: a run and a strikeout.
-    As(0);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
-    game_->Tap(BattleRow());
-    ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Continue();
-    Bat(kStrikeZone, "HSSS");
-    ExpectAnnouncement("Strikeout", "SEND RETURN PITCHES");
+    BackToTheLobby(0);
+    BatTheHalf(kStrikeZone, "HSSS", "Strikeout");
     Continue();
     PitchAndReturn(kStrikeZone);
 
     // Half 5: struck out without a run; 7 to 7.
-    As(1);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
-    game_->Tap(BattleRow());
-    ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Continue();
-    Bat(kStrikeZone, "SSS");
-    ExpectAnnouncement("Strikeout", "SEND RETURN PITCHES");
+    BackToTheLobby(1);
+    BatTheHalf(kStrikeZone, "SSS", "Strikeout");
     Continue();
     PitchAndReturn(kStrikeZone);
 
     // Half 6: the challenger's run decides it, 8 to 7.
-    As(0);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
-    game_->Tap(BattleRow());
-    ExpectAnnouncement("NewPitch", "PLAY BALL");
-    Continue();
-    Bat(kStrikeZone, "HSSS");
-    ExpectAnnouncement("Winner", "RETURN TO BATTLE PITCH");
+    BackToTheLobby(0);
+    BatTheHalf(kStrikeZone, "HSSS", "Winner", "RETURN TO BATTLE PITCH");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/HomeScore"), "8");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/AwayScore"), "7");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/Inning"), "INNING: 3");
@@ -279,9 +263,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
 
     // The other device: the battle is over there too, the loser sees how it
     // ended, and the challenger is a friend.
-    As(1);
-    game_->Tap(kWindow + "/Lobby/BackButton");
-    OpenLobby();
+    BackToTheLobby(1);
     ASSERT_FALSE(BattleRow().empty()) << "the loser's lobby lost the finished battle";
     EXPECT_EQ(RowStatus(), "FINAL");
     game_->Tap(BattleRow());
