@@ -12,6 +12,7 @@
 #include "platform/log/log.h"
 #include "platform/scene/pitch_animator.h"
 #include "platform/settings/memory_settings_store.h"
+#include "tests/support/test_packages.h"
 
 namespace kovalt {
 namespace {
@@ -60,13 +61,7 @@ protected:
             }));
     }
 
-    static bool PackagesBuilt() {
-#ifdef KOVALT_TEST_DATA_DIR
-        return true;
-#else
-        return false;
-#endif
-    }
+    static bool PackagesBuilt() { return testing::PackagesBuilt(); }
 
     // Activates a battle, loads the list and starts the run.
     void Bat(const std::vector<std::string>& pitches, BallType type = BallType::Baseball) {

@@ -10,6 +10,7 @@
 #include "app/scene/jumbo_scene.h"
 #include "platform/assets/data_directory.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/support/test_packages.h"
 
 namespace kovalt::testing {
 
@@ -40,14 +41,7 @@ protected:
         Step(1);  // creation: the controller and the manager wake, the study screen shows
     }
 
-    // The build made the asset packages (the pictures, sounds and balls are there).
-    static bool PackagesBuilt() {
-#ifdef KOVALT_TEST_DATA_DIR
-        return true;
-#else
-        return false;
-#endif
-    }
+    static bool PackagesBuilt() { return testing::PackagesBuilt(); }
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

@@ -16,6 +16,7 @@
 #include "platform/headless/headless_runner.h"
 #include "platform/settings/memory_settings_store.h"
 #include "tests/game/shell/shell_fakes.h"
+#include "tests/support/test_packages.h"
 
 namespace kovalt::testing {
 
@@ -92,14 +93,7 @@ protected:
         Step(1);
     }
 
-    // The build made the asset packages (the sounds and the ball's frames are there).
-    static bool PackagesBuilt() {
-#ifdef KOVALT_TEST_DATA_DIR
-        return true;
-#else
-        return false;
-#endif
-    }
+    static bool PackagesBuilt() { return testing::PackagesBuilt(); }
 
     void ChooseLevel(const std::string& text) {
         auto& options = cage.levelList->options;

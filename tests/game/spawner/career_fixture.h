@@ -17,6 +17,7 @@
 #include "platform/settings/memory_settings_store.h"
 #include "tests/game/spawner/batting_cage_fixture.h"
 #include "tests/game/spawner/fake_career_service.h"
+#include "tests/support/test_packages.h"
 
 namespace kovalt::testing {
 
@@ -51,13 +52,7 @@ protected:
         CareerProfile::ResetForTests();
     }
 
-    static bool PackagesBuilt() {
-#ifdef KOVALT_TEST_DATA_DIR
-        return true;
-#else
-        return false;
-#endif
-    }
+    static bool PackagesBuilt() { return testing::PackagesBuilt(); }
 
     // Signs in with the career where the service has it, opens the career as
     // the home tab's button does, and waits for its setup screen.
