@@ -270,6 +270,7 @@ TEST_F(BattleSession, TwoPlayersBattleThroughSixHalvesToTheWinner) {
     ExpectAnnouncement("Loser", "RETURN TO BATTLE PITCH");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/HomeScore"), "8");
     EXPECT_EQ(game_->Text(kAnnouncement + "/Scoreboard/Card/AwayScore"), "7");
+    Screen("battle-loser");
     Continue();
     ASSERT_TRUE(game_->Until(kRows + "/Challenge", 600));
     EXPECT_TRUE(game_->IsShown(kRows + "/Friends/Friend" + challenger));
