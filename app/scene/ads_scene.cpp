@@ -12,8 +12,7 @@ using screen_parts::AddLabel;
 using screen_parts::AddText;
 using screen_parts::AddTitle;
 
-// The banner strip's height: the modes keep their controls above it.
-constexpr float kBannerHeight = 112;
+constexpr float kBannerHeight = house::AD_BANNER_HEIGHT;
 
 HouseAdService& BuildHouseAds(ShellScene& shell, HouseAdService::Mode mode) {
     auto& layer = AddFullPanel(*shell.canvas, "HouseAds");

@@ -21,6 +21,9 @@ constexpr float kWide = house::CONTENT_WIDTH;
 constexpr Vec2 kRowSize{kWide, 136};
 constexpr float kTopBar = house::MARGIN + 120 + 24;  // the back button and the banner
 constexpr float kListTop = kTopBar + 416;            // under the title and the level's card
+// START and PRACTICE AGAIN, above the ad banner; six rows of pitches and one
+// more button fit between them and the list.
+constexpr float kBottomButtonHeight = 140;
 
 Dropdown& AddList(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     auto& object = AddAnchored(parent, std::move(name), anchor, position, size);
@@ -110,9 +113,9 @@ void BuildSetupPanel(SceneObject& panel, BattingCageView& view, BattingCageScene
     manager.softballDropdowns = softball;
     view.dropdownsManager = manager;
 
-    auto& start = AddButton(panel, "StartButton", "START", {0, 0}, {720, 160}, ButtonLook::Primary);
+    auto& start = AddButton(panel, "StartButton", "START", {0, 0}, {720, kBottomButtonHeight}, ButtonLook::Primary);
     start.Owner().rect.anchorMin = start.Owner().rect.anchorMax = {0.5f, 0};
-    start.Owner().rect.position = {0, house::MARGIN + 80};
+    start.Owner().rect.position = {0, house::AD_BANNER_HEIGHT + house::GAP + kBottomButtonHeight / 2};
     view.startButton = start;
     cage.startButton = &start;
 }
@@ -145,9 +148,10 @@ void BuildResultPanel(SceneObject& panel, BattingCageView& view, BattingCageScen
     manager.softballDropdowns = softball;
     view.resultsManager = manager;
 
-    auto& again = AddButton(panel, "PracticeAgainButton", "PRACTICE AGAIN", {0, 0}, {720, 160}, ButtonLook::Primary);
+    auto& again = AddButton(panel, "PracticeAgainButton", "PRACTICE AGAIN", {0, 0}, {720, kBottomButtonHeight},
+                            ButtonLook::Primary);
     again.Owner().rect.anchorMin = again.Owner().rect.anchorMax = {0.5f, 0};
-    again.Owner().rect.position = {0, house::MARGIN + 80};
+    again.Owner().rect.position = {0, house::AD_BANNER_HEIGHT + house::GAP + kBottomButtonHeight / 2};
     view.practiceAgainButton = again;
     cage.practiceAgainButton = &again;
 }

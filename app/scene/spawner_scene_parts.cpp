@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kAnswerSize{house::HALF_COLUMN, 168};
 constexpr float kAnswerColumnOffset = kAnswerSize.x / 2 + 12;
 // The bottom row stands clear of the modes' banner strip (112 px).
-constexpr float kBannerStrip = 112;
+constexpr float kBannerStrip = house::AD_BANNER_HEIGHT;
 constexpr float kAnswerBottomRow = kBannerStrip + house::GAP + kAnswerSize.y / 2;
 constexpr float kAnswerRowStep = kAnswerSize.y + 24;
 // The ball is drawn 600 pixels wide at the end of its flight.

@@ -192,7 +192,7 @@ TrainingScene BuildTrainingScene(ShellScene& shell, TrainingLogStore& store, con
 CageTrainingButtons AddTrainingToCage(BattingCageScene& cage, const TrainingScene& training) {
     CageTrainingButtons buttons;
     // Above START and PRACTICE AGAIN, under the rows of six pitches.
-    constexpr float kAbove = house::MARGIN + 160 + house::GAP + 60;
+    constexpr float kAbove = house::AD_BANNER_HEIGHT + house::GAP + 140 + house::GAP + 60;
     auto& weak = AddButton(*cage.setupPanel, "WeakPitchesButton", "WORK ON MY WEAK PITCHES", {0, 0}, {720, 120},
                            ButtonLook::Secondary);
     weak.Owner().rect.anchorMin = weak.Owner().rect.anchorMax = {0.5f, 0};

@@ -50,6 +50,8 @@ inline constexpr float CONTENT_WIDTH = 1080 - 2 * MARGIN;
 inline constexpr float HALF_COLUMN = (CONTENT_WIDTH - 24) / 2;
 inline constexpr float GAP = 16;
 inline constexpr float MIN_TAP = 120;
+// The ad banner along the bottom of the screen; a mode keeps its controls above it.
+inline constexpr float AD_BANNER_HEIGHT = 112;
 inline constexpr float BUTTON_RADIUS = 24;
 inline constexpr float CARD_RADIUS = 32;
 inline constexpr float CARD_PADDING = 32;

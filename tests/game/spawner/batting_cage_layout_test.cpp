@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/house_style.h"
 #include "platform/scene/layout.h"
 #include "tests/game/spawner/batting_cage_fixture.h"
 
@@ -71,6 +72,8 @@ TEST_F(BattingCageLayoutTest, TheSetupListsEveryRowApartFromTheLevelAndStartCont
         for (std::size_t j = i + 1; j < controls.size(); ++j)
             EXPECT_FALSE(Overlap(controls[i], controls[j])) << i << " " << j;
     EXPECT_GE(RectOf(*cage.startButton).y, 1920 * 2 / 3.0f) << "the start control is at the bottom";
+    const ScreenRect start = RectOf(*cage.startButton);
+    EXPECT_LE(start.y + start.h, 1920 - house::AD_BANNER_HEIGHT) << "the start control clears the ad banner";
 }
 
 TEST_F(BattingCageLayoutTest, LargeAnswerButtonsAtTheBottomAndTheFullSizeBallClearOfThem) {
