@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -23,6 +24,16 @@ namespace kovalt::server {
 
 namespace {
 
+// SQLite's own busy timeout sleeps in steps of up to 100 ms. The locks here are held for well under a
+// millisecond (a reader's snapshot, the writer's group), so such a step outlasts the wait many times
+// over and stalls every write queued behind it. Waits in short steps instead, for about 10 s in all.
+int waitBriefly(void*, int attempt) {
+    constexpr int shortSteps = 200;  // 50 us each, then 1 ms each
+    if (attempt >= shortSteps + 10000) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(attempt < shortSteps ? 50 : 1000));
+    return 1;
+}
+
 class SqliteConnection {
 public:
     explicit SqliteConnection(const std::string& path) {
@@ -32,7 +43,7 @@ public:
             sqlite3_close(db_);
             throw StorageError("cannot open SQLite database " + path + ": " + message);
         }
-        sqlite3_busy_timeout(db_, 10000);
+        sqlite3_busy_handler(db_, &waitBriefly, nullptr);
         run("PRAGMA journal_mode=WAL");
         // NORMAL: a commit does not wait for the disk itself. Where answers must wait for it, the log is
         // flushed after each group's COMMIT on a thread of its own, beside the writer's next group.
@@ -185,7 +196,10 @@ struct SqliteDatabase::Impl {
     // Told after each of the writer's commits how many frames the log holds since it last started over
     // (the file itself keeps its size when it starts over).
     static int countLogFrames(void* self, sqlite3*, const char*, int frames) {
-        static_cast<Impl*>(self)->logFrames = frames;
+        auto* impl = static_cast<Impl*>(self);
+        if (frames < impl->logFrames) impl->nextRestartTry = impl->firstRestartTry();  // it started over
+        impl->logIsLong = impl->logBytes(frames) + impl->logRestartBytes / 64 >= impl->nextRestartTry;
+        impl->logFrames = frames;
         return SQLITE_OK;
     }
 
@@ -196,6 +210,7 @@ struct SqliteDatabase::Impl {
         }
         queued.notify_all();
         stopped.notify_all();
+        checkpointDone.notify_all();
         writer.join();
         {
             std::lock_guard lock(mutex);
@@ -209,35 +224,53 @@ struct SqliteDatabase::Impl {
     // Checkpoints copy the log into the database file; done by the writer they would stall every
     // request of a group, so a thread of its own does them without blocking writers or readers. Small
     // and frequent: a checkpoint of a large log floods the disk and stalls the writer's log writes.
+    // A round comes every 20 ms, at once when the writer asks for one, and one after another while
+    // the log is long and not yet all copied, so that the writer's wait in keepLogShort is short.
     void checkpointLoop() {
         std::unique_lock lock(mutex);
-        while (!stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping; })) {
+        for (;;) {
+            if (!logIsLong || logCopied)
+                stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping || checkpointWanted; });
+            if (stopping) return;
+            checkpointWanted = false;
+            checkpointRunning = true;
             lock.unlock();
+            bool wholeLog = false;
             try {
                 std::lock_guard checkpointing(checkpointMutex);
-                checkpointConnection->run("PRAGMA wal_checkpoint(PASSIVE)");
+                SqlRows result = checkpointConnection->step("PRAGMA wal_checkpoint(PASSIVE)", {}, nullptr);
+                // (busy, frames in the log, frames copied): every frame copied and the file flushed.
+                wholeLog = result.at(0).integer(0) == 0 && result.at(0).integer(1) == result.at(0).integer(2);
             } catch (const StorageError&) {
                 // A busy checkpoint is simply done at the next turn.
             }
             lock.lock();
+            ++checkpointRounds;
+            checkpointRunning = false;
+            logCopied = wholeLog;
+            checkpointDone.notify_all();
         }
     }
 
+    // Each caller waits on its own unit, so an answer wakes only the thread it answers.
     struct Unit {
         const std::function<void(Transaction&)>* work;
         std::exception_ptr error;
+        std::mutex mutex;
+        std::condition_variable answered;
         bool done = false;
     };
 
     void submit(const std::function<void(Transaction&)>& work) {
-        Unit unit{&work, nullptr};
+        Unit unit;
+        unit.work = &work;
         {
             std::lock_guard lock(mutex);
             queue.push_back(&unit);
         }
         queued.notify_one();
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&] { return unit.done; });
+        std::unique_lock lock(unit.mutex);
+        unit.answered.wait(lock, [&] { return unit.done; });
         lock.unlock();
         if (unit.error) std::rethrow_exception(unit.error);
     }
@@ -256,7 +289,6 @@ struct SqliteDatabase::Impl {
                 }
             }
             runGroup(group);
-            restartLongLog();
             if (flushBeforeAnswer) {
                 {
                     std::lock_guard lock(mutex);
@@ -266,16 +298,43 @@ struct SqliteDatabase::Impl {
             } else {
                 answer(group);
             }
+            keepLogShort();
         }
     }
 
     // The checkpoint thread copies the log into the database file, but under writes without a pause the
-    // log never empties, so it never starts over and grows without bound. Once it is long, the writer,
-    // between two groups, finishes the checkpoint and restarts the log: nearly all of it is copied
-    // already, so this waits only for the rest, the readers still on the old log and the file flush.
+    // log never empties, so it never starts over and grows without bound. SQLite starts it over by
+    // itself at a write that begins once every frame is copied and flushed and no reader still reads
+    // from the log. So once the log passes half its limit, the writer, between two groups,
+    // waits a few milliseconds for a checkpoint round to copy the last group; its next group then
+    // starts the log over, unless a reader was still on it, and the writer tries again a little later.
+    // Only a log that reaches its limit anyway is restarted by force, which waits for the database
+    // file's flush, however long the disk takes.
+    void keepLogShort() {
+        std::uint64_t bytes = logBytes(logFrames);
+        if (bytes >= logRestartBytes) {
+            restartLog();
+        } else if (bytes >= nextRestartTry) {
+            nextRestartTry = bytes + logRestartBytes / 16;
+            waitForWholeLogCopied(std::chrono::milliseconds(8));
+        }
+    }
+
+    void waitForWholeLogCopied(std::chrono::milliseconds longest) {
+        auto deadline = std::chrono::steady_clock::now() + longest;
+        std::unique_lock lock(mutex);
+        do {
+            // A round already under way may have started before the last group: wait for the next.
+            std::uint64_t until = checkpointRounds + (checkpointRunning ? 2 : 1);
+            checkpointWanted = true;
+            stopped.notify_all();
+            if (!checkpointDone.wait_until(lock, deadline, [&] { return stopping || checkpointRounds >= until; }))
+                return;
+        } while (!logCopied && !stopping);
+    }
+
     // What the log held is then in the database file, flushed, so no answered write depends on it.
-    void restartLongLog() {
-        if (static_cast<std::uint64_t>(logFrames) * (pageBytes + WAL_FRAME_HEADER) < logRestartBytes) return;
+    void restartLog() {
         try {
             // The checkpoint thread stands aside: two checkpoints at once would make this one sleep in
             // SQLite's busy wait.
@@ -312,12 +371,13 @@ struct SqliteDatabase::Impl {
         }
     }
 
-    void answer(const std::vector<Unit*>& units) {
-        {
-            std::lock_guard lock(mutex);
-            for (Unit* unit : units) unit->done = true;
+    // Notified under the unit's lock: once its caller sees done it may return and free the unit.
+    static void answer(const std::vector<Unit*>& units) {
+        for (Unit* unit : units) {
+            std::lock_guard lock(unit->mutex);
+            unit->done = true;
+            unit->answered.notify_one();
         }
-        finished.notify_all();
     }
 
     void runGroup(const std::vector<Unit*>& group) {
@@ -366,6 +426,12 @@ struct SqliteDatabase::Impl {
     const std::uint64_t logRestartBytes;
     std::uint64_t pageBytes = 4096;
     int logFrames = 0;  // the writer's own
+    std::uint64_t logBytes(int frames) const {
+        return static_cast<std::uint64_t>(frames) * (pageBytes + WAL_FRAME_HEADER);
+    }
+    // Each try pauses the writer, so the log is left to grow to half its limit first.
+    std::uint64_t firstRestartTry() const { return logRestartBytes / 2; }
+    std::uint64_t nextRestartTry = firstRestartTry();  // the writer's own
     const bool flushBeforeAnswer;
     ConnectionPool<SqliteConnection> pool;
     std::unique_ptr<SqliteConnection> writerConnection;
@@ -375,8 +441,13 @@ struct SqliteDatabase::Impl {
     std::mutex checkpointMutex;  // one checkpoint at a time: the thread's small ones or the writer's restart
     std::condition_variable queued;
     std::condition_variable committed;
-    std::condition_variable finished;
-    std::condition_variable stopped;
+    std::condition_variable stopped;  // also wakes the checkpoint thread for a round at once
+    std::condition_variable checkpointDone;
+    bool checkpointWanted = false;
+    std::uint64_t checkpointRounds = 0;
+    bool checkpointRunning = false;
+    std::atomic<bool> logIsLong{false};
+    bool logCopied = false;  // the last round copied every frame of the log
     std::deque<Unit*> queue;
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
