@@ -52,9 +52,9 @@ Reply login(ServiceContext& context, const Request& request) {
         throw HttpError(400, "this version of the game is too old");
     std::string profile;
     context.database.read([&](Transaction& tx) {
-        std::int64_t id = authenticate(tx, form);
-        auto account = account_store::find(tx, id);
-        profile = playerProfileJson(*account, account_store::ownedBallers(tx, id), account_store::friends(tx, id));
+        Account account = authenticatedAccount(tx, form);
+        profile = playerProfileJson(account, account_store::ownedBallers(tx, account.id),
+                                    account_store::friends(tx, account.id));
     });
     return Reply::json(std::move(profile));
 }

@@ -38,8 +38,8 @@ Reply getCareerProfile(ServiceContext& context, const Request& request) {
     int ballType = ballTypeField(request.form, "league");
     std::string body;
     context.database.read([&](Transaction& tx) {
-        std::int64_t id = authenticate(tx, request.form);
-        body = careerProfileJson(career_store::load(tx, id, ballType), *account_store::find(tx, id));
+        Account account = authenticatedAccount(tx, request.form);
+        body = careerProfileJson(career_store::load(tx, account.id, ballType), account);
     });
     return Reply::json(std::move(body));
 }
@@ -105,8 +105,9 @@ Reply awardDoubleSeeds(ServiceContext& context, const Request& request) {
     // The request names no ball type: the award belongs to the career the player is playing.
     std::int64_t seeds = 0;
     context.database.transact([&](Transaction& tx) {
-        std::int64_t id = authenticate(tx, request.form);
-        int ballType = account_store::find(tx, id)->ballType;
+        Account account = authenticatedAccount(tx, request.form);
+        std::int64_t id = account.id;
+        int ballType = account.ballType;
         const CareerState loaded = career_store::load(tx, id, ballType);
         CareerState career = loaded;
         CareerOutcome outcome = awardDoubleSeeds(career, requested);

@@ -8,16 +8,36 @@
 
 namespace kovalt::server {
 
-std::int64_t authenticate(Transaction& tx, const Form& form) {
+namespace {
+
+// A request without a key is refused before the database is asked.
+std::int64_t userIdField(const Form& form) {
     std::int64_t id =
         form.integer("userId", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    const std::string& key = form.text("banana");
-    auto stored = account_store::keyHash(tx, id);
-    // An unknown account costs the same comparison as a known one.
-    static const std::string unknown = hashLoginKey("no such account");
-    bool matches = loginKeyMatches(key, stored ? *stored : unknown);
-    if (!stored || !matches) throw HttpError(401, "unknown account or wrong key");
+    form.text("banana");
     return id;
+}
+
+// An unknown account (no stored hash) costs the same comparison as a known one.
+void checkKey(const Form& form, const std::string* stored) {
+    static const std::string unknown = hashLoginKey("no such account");
+    bool matches = loginKeyMatches(form.text("banana"), stored ? *stored : unknown);
+    if (!stored || !matches) throw HttpError(401, "unknown account or wrong key");
+}
+
+}  // namespace
+
+std::int64_t authenticate(Transaction& tx, const Form& form) {
+    std::int64_t id = userIdField(form);
+    auto stored = account_store::keyHash(tx, id);
+    checkKey(form, stored ? &*stored : nullptr);
+    return id;
+}
+
+Account authenticatedAccount(Transaction& tx, const Form& form) {
+    auto found = account_store::findWithKey(tx, userIdField(form));
+    checkKey(form, found ? &found->keyHash : nullptr);
+    return std::move(found->account);
 }
 
 std::int64_t authenticate(Database& database, const Form& form) {

@@ -34,13 +34,20 @@ std::int64_t insert(Transaction& tx, const NewAccount& account) {
 }
 
 std::optional<Account> find(Transaction& tx, std::int64_t id) {
+    auto found = findWithKey(tx, id);
+    if (!found) return std::nullopt;
+    return std::move(found->account);
+}
+
+std::optional<AccountWithKey> findWithKey(Transaction& tx, std::int64_t id) {
     auto rows = tx.query(
         "SELECT id, guid, display_name, ball_type, baller_id, seeds, fee_credit, agent_powers, balk_powers, "
-        "top_prospect_powers, scouted_powers, twenty_ten_powers FROM accounts WHERE id = ?",
+        "top_prospect_powers, scouted_powers, twenty_ten_powers, key_hash FROM accounts WHERE id = ?",
         {id});
     if (rows.empty()) return std::nullopt;
     const SqlRow& row = rows[0];
-    Account account;
+    AccountWithKey found;
+    Account& account = found.account;
     account.id = row.integer(0);
     account.guid = row.text(1);
     account.displayName = row.text(2);
@@ -49,7 +56,8 @@ std::optional<Account> find(Transaction& tx, std::int64_t id) {
     account.seeds = row.integer(5);
     account.feeCredit = static_cast<FeeCredit>(row.integer(6));
     for (std::size_t i = 0; i < account.powers.size(); ++i) account.powers[i] = static_cast<int>(row.integer(7 + i));
-    return account;
+    found.keyHash = row.text(12);
+    return found;
 }
 
 std::optional<std::string> keyHash(Transaction& tx, std::int64_t id) {

@@ -45,6 +45,13 @@ namespace account_store {
 std::int64_t insert(Transaction& tx, const NewAccount& account);
 std::optional<Account> find(Transaction& tx, std::int64_t id);
 std::optional<std::string> keyHash(Transaction& tx, std::int64_t id);
+// The account and its stored key hash in one query, for a request that checks the key and needs the
+// account as well.
+struct AccountWithKey {
+    Account account;
+    std::string keyHash;
+};
+std::optional<AccountWithKey> findWithKey(Transaction& tx, std::int64_t id);
 bool exists(Transaction& tx, std::int64_t id);
 
 // Adds delta to the seeds unless that would take them below zero; false when refused.

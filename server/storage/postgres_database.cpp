@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <utility>
 
 #include <map>
 
@@ -29,6 +30,7 @@ std::string numberedPlaceholders(std::string_view sql) {
 class PgResult {
 public:
     explicit PgResult(PGresult* result) : result_(result) {}
+    PgResult(PgResult&& other) noexcept : result_(std::exchange(other.result_, nullptr)) {}
     PgResult(const PgResult&) = delete;
     PgResult& operator=(const PgResult&) = delete;
     ~PgResult() { PQclear(result_); }
@@ -60,6 +62,17 @@ public:
         check(result.get(), sql);
     }
 
+    // BEGIN goes out with the transaction's first statement, in one round trip; a transaction that
+    // runs no statement never begins, and its end sends nothing.
+    void begin(const char* sql) { pendingBegin_ = sql; }
+    void end(const char* sql) {
+        if (pendingBegin_) {
+            pendingBegin_ = nullptr;
+            return;
+        }
+        run(sql);
+    }
+
     SqlRows execute(std::string_view sql, const SqlParams& params, std::int64_t* changed) {
         const std::string& name = prepare(sql);
         std::vector<std::string> texts(params.size());
@@ -72,8 +85,9 @@ public:
                 values[i] = text->c_str();
             }
         }
-        PgResult result(
-            PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), values.data(), nullptr, nullptr, 0));
+        PgResult result = pendingBegin_ ? beginAndExecute(name, values)
+                                        : PgResult(PQexecPrepared(conn_, name.c_str(), static_cast<int>(values.size()),
+                                                                  values.data(), nullptr, nullptr, 0));
         check(result.get(), "statement");
         SqlRows rows;
         int count = PQntuples(result.get());
@@ -99,6 +113,47 @@ public:
     }
 
 private:
+    // The pending BEGIN and a prepared statement in one pipeline: BEGIN's result, then the statement's,
+    // then the sync. A failed BEGIN is thrown; the statement's result is left to the caller.
+    PgResult beginAndExecute(const std::string& name, const std::vector<const char*>& values) {
+        const char* begin = pendingBegin_;
+        pendingBegin_ = nullptr;
+        if (PQenterPipelineMode(conn_) != 1) throw StorageError("cannot enter pipeline mode");
+        bool sent = PQsendQueryParams(conn_, begin, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                    PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                        nullptr, 0) == 1 &&
+                    PQpipelineSync(conn_) == 1;
+        if (!sent) {
+            std::string message = PQerrorMessage(conn_);
+            finishPipeline();
+            throw StorageError("cannot send to PostgreSQL: " + message);
+        }
+        PgResult began(PQgetResult(conn_));
+        if (began.get()) PQclear(PQgetResult(conn_));  // each query's results end with a null
+        PgResult result(PQgetResult(conn_));
+        if (result.get()) PQclear(PQgetResult(conn_));
+        finishPipeline();
+        check(began.get(), begin);
+        return result;
+    }
+
+    // Reads what is left up to the pipeline's sync, and leaves pipeline mode. Two nulls in a row mean
+    // nothing more is coming (a lost connection).
+    void finishPipeline() {
+        for (int nulls = 0; nulls < 2;) {
+            PGresult* left = PQgetResult(conn_);
+            if (!left) {
+                ++nulls;
+                continue;
+            }
+            nulls = 0;
+            bool sync = PQresultStatus(left) == PGRES_PIPELINE_SYNC;
+            PQclear(left);
+            if (sync) break;
+        }
+        PQexitPipelineMode(conn_);
+    }
+
     const std::string& prepare(std::string_view sql) {
         auto found = prepared_.find(sql);
         if (found != prepared_.end()) return found->second;
@@ -120,6 +175,7 @@ private:
     }
 
     PGconn* conn_;
+    const char* pendingBegin_ = nullptr;
     std::map<std::string, std::string, std::less<>> prepared_;
 };
 
@@ -179,16 +235,16 @@ void PostgresDatabase::run(const char* begin, const std::function<void(Transacti
         auto lease = impl_->pool.acquire();
         bool committing = false;
         try {
-            lease->run(begin);
+            lease->begin(begin);
             PostgresTransaction tx(*lease);
             work(tx);
             committing = true;
-            lease->run("COMMIT");
+            lease->end("COMMIT");
             return;
         } catch (const TransactionConflict&) {
             // A COMMIT that fails ends the transaction itself: there is nothing to roll back.
             if (!committing) try {
-                    lease->run("ROLLBACK");
+                    lease->end("ROLLBACK");
                 } catch (const StorageError&) {
                     lease.discard();
                 }
@@ -197,7 +253,7 @@ void PostgresDatabase::run(const char* begin, const std::function<void(Transacti
         } catch (...) {
             if (lease->healthy()) {
                 if (!committing) try {
-                        lease->run("ROLLBACK");
+                        lease->end("ROLLBACK");
                     } catch (const StorageError&) {
                         lease.discard();
                     }
