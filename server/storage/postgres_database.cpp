@@ -19,10 +19,12 @@ std::string numberedPlaceholders(std::string_view sql) {
     out.reserve(sql.size() + 16);
     int next = 1;
     for (char c : sql) {
-        if (c == '?')
-            out += "$" + std::to_string(next++);
-        else
+        if (c == '?') {
+            out += '$';
+            out += std::to_string(next++);
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -157,7 +159,9 @@ private:
     const std::string& prepare(std::string_view sql) {
         auto found = prepared_.find(sql);
         if (found != prepared_.end()) return found->second;
-        std::string name = "k" + std::to_string(prepared_.size() + 1);
+        std::string name =
+            std::to_string(prepared_.size() + 1);  // "k" + number, put so that GCC 12 does not warn falsely
+        name.insert(name.begin(), 'k');
         PgResult result(PQprepare(conn_, name.c_str(), numberedPlaceholders(sql).c_str(), 0, nullptr));
         check(result.get(), "prepare");
         return prepared_.emplace(std::string(sql), std::move(name)).first->second;
