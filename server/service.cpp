@@ -53,6 +53,8 @@ struct Service::Impl {
         options.limits = config.limits;
         options.trustedProxies = config.trustedProxies;
         options.reusePort = config.reusePort;
+        // A SQLite read is a few page lookups in this process; a PostgreSQL read waits on the network.
+        options.quickReadsInline = database->dialect() == SqlDialect::Sqlite;
         options.logRequests = config.logRequests;
         options.rateLimitPerSecond = config.rateLimitPerSecond;
         options.rateLimitBurst = config.rateLimitBurst;

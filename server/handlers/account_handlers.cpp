@@ -117,7 +117,7 @@ Reply updateGameMode(ServiceContext& context, const Request& request) {
 void addAccountRoutes(Router& router, ServiceContext& context) {
     auto bind = [&context](ContextHandler handler) { return withContext(context, handler); };
     router.add("/UserProfile/CreateAccount", bind(createAccount));
-    router.add("/UserAuthentication/TryBananaLogin", bind(login));
+    router.add("/UserAuthentication/TryBananaLogin", bind(login), RouteWork::QuickRead);
     router.add("/UserProfile/RegisterToken", bind(registerToken));
     router.add("/UserProfile/SubmitAge", bind(submitAge));
     router.add("/UserProfile/SubmitEmail", bind(submitEmail));

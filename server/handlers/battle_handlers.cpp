@@ -270,7 +270,7 @@ Reply validateChallenge(ServiceContext& context, const Request& request) {
 
 void addBattleRoutes(Router& router, ServiceContext& context) {
     auto bind = [&context](ContextHandler handler) { return withContext(context, handler); };
-    router.add("/BattlePitch/GetBackgroundIDs", bind(backgroundIds));
+    router.add("/BattlePitch/GetBackgroundIDs", bind(backgroundIds), RouteWork::QuickRead);
     router.add("/BattlePitch/AcceptBattle", bind(acceptBattle));
     router.add("/BattlePitch/ProcessRefund", bind(processRefund));
     router.add("/BattlePitch/RejectBattle", bind(rejectBattleRequest));

@@ -139,7 +139,7 @@ Reply validateSuperPower(ServiceContext& context, const Request& request) {
 
 void addCareerRoutes(Router& router, ServiceContext& context) {
     auto bind = [&context](ContextHandler handler) { return withContext(context, handler); };
-    router.add("/UserProfile/GetCareerProfile", bind(getCareerProfile));
+    router.add("/UserProfile/GetCareerProfile", bind(getCareerProfile), RouteWork::QuickRead);
     router.add("/UserProfile/RegisterCareerHit", bind(registerCareerHit));
     router.add("/UserProfile/RegisterHitStreak", bind(registerHitStreak));
     router.add("/UserProfile/RegisterCareerWin", bind(registerCareerWin));

@@ -35,7 +35,7 @@ struct HttpsServer::Impl {
         : options(std::move(options)),
           metrics(meteredPaths(router)),
           dispatcher(router, metrics, this->options.rateLimitPerSecond, this->options.rateLimitBurst,
-                     this->options.logRequests),
+                     this->options.logRequests, this->options.quickReadsInline),
           tls(makeTlsContext(this->options)),
           pool(this->options.threads, this->options.queueLimit),
           io(this->options.ioThreads) {

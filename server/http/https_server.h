@@ -22,6 +22,7 @@ struct HttpsOptions {
     double rateLimitBurst = 100;
     std::vector<std::string> trustedProxies;
     bool reusePort = false;
+    bool quickReadsInline = false;  // answer RouteWork::QuickRead routes on the I/O threads (SQLite)
 };
 
 // The game's HTTPS port (POSTs to the router, GET /health) and, when bound, a plain HTTP port of its

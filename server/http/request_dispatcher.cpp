@@ -24,8 +24,12 @@ std::vector<std::string> meteredPaths(const Router& router) {
 }
 
 RequestDispatcher::RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond,
-                                     double rateLimitBurst, bool logRequests)
-    : router_(router), metrics_(metrics), limiter_(rateLimitPerSecond, rateLimitBurst), logRequests_(logRequests) {}
+                                     double rateLimitBurst, bool logRequests, bool quickReadsInline)
+    : router_(router),
+      metrics_(metrics),
+      limiter_(rateLimitPerSecond, rateLimitBurst),
+      logRequests_(logRequests),
+      quickReadsInline_(quickReadsInline) {}
 
 std::size_t RequestDispatcher::metricsIndex(const std::string& path) const {
     if (path == "/health") return router_.size();
@@ -54,7 +58,8 @@ Reply RequestDispatcher::answer(const IncomingRequest& request) {
 }
 
 bool RequestDispatcher::needsHandler(const IncomingRequest& request) const {
-    return request.post && request.path != "/health" && router_.knows(request.path);
+    return request.post && request.path != "/health" && router_.knows(request.path) &&
+           !(quickReadsInline_ && router_.isQuickRead(request.path));
 }
 
 void RequestDispatcher::count(const std::string& path, int status, std::int64_t microseconds) {

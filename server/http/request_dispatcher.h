@@ -21,11 +21,12 @@ struct IncomingRequest {
 class RequestDispatcher {
 public:
     RequestDispatcher(const Router& router, Metrics& metrics, double rateLimitPerSecond, double rateLimitBurst,
-                      bool logRequests);
+                      bool logRequests, bool quickReadsInline = false);
 
     Reply answer(const IncomingRequest& request);
-    // Whether answering may wait on the database: a POST to a route. Everything else (GET /health, an
-    // unknown path, a GET of a route) is answered without it.
+    // Whether answering may wait on the database: a POST to a route, unless quick reads are answered
+    // inline and the route is one (see RouteWork). Everything else (GET /health, an unknown path, a
+    // GET of a route) is answered without it.
     bool needsHandler(const IncomingRequest& request) const;
     // Counts a reply the connection gave itself (a full queue, a refused header), under the request's path.
     void count(const std::string& path, int status, std::int64_t microseconds);
@@ -37,6 +38,7 @@ private:
     Metrics& metrics_;
     RateLimiter limiter_;
     bool logRequests_;
+    bool quickReadsInline_;
 };
 
 // The routes the metrics count: the router's, then /health and /metrics.

@@ -7,13 +7,18 @@
 
 namespace kovalt::server {
 
-void Router::add(std::string path, Handler handler) {
+void Router::add(std::string path, Handler handler, RouteWork work) {
     std::size_t index = paths_.size();
     paths_.push_back(path);
-    routes_.emplace(std::move(path), Route{index, std::move(handler)});
+    routes_.emplace(std::move(path), Route{index, std::move(handler), work});
 }
 
 bool Router::knows(std::string_view path) const { return routes_.find(std::string(path)) != routes_.end(); }
+
+bool Router::isQuickRead(std::string_view path) const {
+    auto found = routes_.find(std::string(path));
+    return found != routes_.end() && found->second.work == RouteWork::QuickRead;
+}
 
 std::size_t Router::indexOf(std::string_view path) const {
     auto found = routes_.find(std::string(path));

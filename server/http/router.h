@@ -31,12 +31,19 @@ struct Request {
 
 using Handler = std::function<Reply(const Request&)>;
 
+// How a route's handler may be run. A QuickRead reads a few rows by their keys and writes nothing:
+// where reads never wait on the network (SQLite), the I/O thread that read the request answers it
+// itself, which spares the hop to a handler thread and back (about a third of a login's CPU).
+// Everything else may wait (for the writer, the disk, the network) and runs on a handler thread.
+enum class RouteWork { MayWait, QuickRead };
+
 // Exact, case-sensitive paths to handlers. A refusal thrown as HttpError becomes its status; any
 // other failure is a 500 that is logged, never a crash.
 class Router {
 public:
-    void add(std::string path, Handler handler);
+    void add(std::string path, Handler handler, RouteWork work = RouteWork::MayWait);
     bool knows(std::string_view path) const;
+    bool isQuickRead(std::string_view path) const;
     // Index of a path among the routes, for per-route metrics; size() for an unknown path.
     std::size_t indexOf(std::string_view path) const;
     std::size_t size() const { return paths_.size(); }
@@ -48,6 +55,7 @@ private:
     struct Route {
         std::size_t index;
         Handler handler;
+        RouteWork work;
     };
     std::unordered_map<std::string, Route> routes_;
     std::vector<std::string> paths_;

@@ -59,6 +59,8 @@ public:
             gate->pass();
             return Reply::text("slow");
         });
+        router_.add(
+            "/Peek", [](const Request&) { return Reply::text("peeked"); }, RouteWork::QuickRead);
         static std::atomic<int> counter{0};
         directory_ = std::filesystem::temp_directory_path() /
                      ("kovalt-https-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -334,6 +336,33 @@ TEST(HttpsServer, HealthAndUnknownPathsAreAnsweredWhileEveryHandlerIsBusy) {
     EXPECT_EQ(statusLine(unknown.read()), "HTTP/1.1 404 Not Found");
     served.gate().release();
     EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
+}
+
+// With quick reads answered inline (SQLite), a login-like read is answered while the only handler
+// thread is held; without (PostgreSQL), it waits in the handlers' queue like any request.
+TEST(HttpsServer, QuickReadsSkipTheHandlerQueueOnlyWhereTheyAreAnsweredInline) {
+    for (bool inlineReads : {true, false}) {
+        SCOPED_TRACE(inlineReads ? "inline" : "on the handler threads");
+        HttpsOptions options;
+        options.threads = 1;
+        options.queueLimit = 4;
+        options.quickReadsInline = inlineReads;
+        ServedRouter served(options);
+        RawConnection running(served), reader(served);
+        running.send(post("/Slow", ""));
+        served.gate().awaitWaiting(1);
+        reader.send(post("/Peek", ""));
+        if (inlineReads) {
+            EXPECT_EQ(bodyOf(reader.read()), "peeked");
+            EXPECT_EQ(served.queuedRequests(), 0u);
+        } else {
+            while (served.queuedRequests() < 1) std::this_thread::yield();
+            served.gate().release();
+            EXPECT_EQ(bodyOf(reader.read()), "peeked");
+        }
+        served.gate().release();
+        EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
+    }
 }
 
 TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted) {
