@@ -166,6 +166,14 @@ static std::unique_ptr<SqliteConnection> writerOf(std::unique_ptr<SqliteConnecti
     return connection;
 }
 
+// A reader looks up a few rows by key, on every thread that serves requests. SQLite's default cache of
+// 2 MB a connection, filled on each of them, made a third of the process's memory; the file's pages
+// stay in the operating system's cache anyway, and 512 KB keeps the index pages near the root.
+static std::unique_ptr<SqliteConnection> readerOf(std::unique_ptr<SqliteConnection> connection) {
+    connection->run("PRAGMA cache_size=-512");
+    return connection;
+}
+
 // The database file holds e-mail addresses and push tokens: it is created for its owner only, and SQLite
 // gives its log and shared-memory files the same mode. A file left readable by others is closed up.
 static std::string ownerOnly(std::string path) {
@@ -185,7 +193,7 @@ struct SqliteDatabase::Impl {
         : path(ownerOnly(std::move(file))),
           logRestartBytes(logRestartBytes),
           flushBeforeAnswer(sync == SqliteSync::Full),
-          pool(connections, [file = path] { return std::make_unique<SqliteConnection>(file); }),
+          pool(connections, [file = path] { return readerOf(std::make_unique<SqliteConnection>(file)); }),
           writerConnection(writerOf(std::make_unique<SqliteConnection>(path), logRestartBytes, this)),
           checkpointConnection(std::make_unique<SqliteConnection>(path)),
           log(path + "-wal"),
