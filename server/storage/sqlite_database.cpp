@@ -237,22 +237,25 @@ struct SqliteDatabase::Impl {
     void checkpointLoop() {
         std::unique_lock lock(mutex);
         for (;;) {
-            if (!logIsLong || logCopied)
+            if (!logIsLong || logCopied || lastRoundBusy)
                 stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping || checkpointWanted; });
             if (stopping) return;
             checkpointWanted = false;
             checkpointRunning = true;
             lock.unlock();
             bool wholeLog = false;
+            bool busy = false;
             try {
                 std::lock_guard checkpointing(checkpointMutex);
                 SqlRows result = checkpointConnection->step("PRAGMA wal_checkpoint(PASSIVE)", {}, nullptr);
                 // (busy, frames in the log, frames copied): every frame copied and the file flushed.
                 wholeLog = result.at(0).integer(0) == 0 && result.at(0).integer(1) == result.at(0).integer(2);
             } catch (const StorageError&) {
-                // A busy checkpoint is simply done at the next turn.
+                // A busy checkpoint (another process's) is simply done at the next turn, not at once.
+                busy = true;
             }
             lock.lock();
+            lastRoundBusy = busy;
             ++checkpointRounds;
             checkpointRunning = false;
             logCopied = wholeLog;
@@ -456,6 +459,7 @@ struct SqliteDatabase::Impl {
     bool checkpointRunning = false;
     std::atomic<bool> logIsLong{false};
     bool logCopied = false;  // the last round copied every frame of the log
+    bool lastRoundBusy = false;
     std::deque<Unit*> queue;
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
