@@ -58,8 +58,9 @@ Reply RequestDispatcher::answer(const IncomingRequest& request) {
 }
 
 bool RequestDispatcher::needsHandler(const IncomingRequest& request) const {
-    return request.post && request.path != "/health" && router_.knows(request.path) &&
-           !(quickReadsInline_ && router_.isQuickRead(request.path));
+    if (!request.post || request.path == "/health") return false;
+    auto work = router_.workOf(request.path);  // one lookup: known, and how it may run
+    return work && !(quickReadsInline_ && *work == RouteWork::QuickRead);
 }
 
 void RequestDispatcher::count(const std::string& path, int status, std::int64_t microseconds) {

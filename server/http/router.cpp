@@ -15,9 +15,10 @@ void Router::add(std::string path, Handler handler, RouteWork work) {
 
 bool Router::knows(std::string_view path) const { return routes_.find(std::string(path)) != routes_.end(); }
 
-bool Router::isQuickRead(std::string_view path) const {
+std::optional<RouteWork> Router::workOf(std::string_view path) const {
     auto found = routes_.find(std::string(path));
-    return found != routes_.end() && found->second.work == RouteWork::QuickRead;
+    if (found == routes_.end()) return std::nullopt;
+    return found->second.work;
 }
 
 std::size_t Router::indexOf(std::string_view path) const {

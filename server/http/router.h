@@ -3,6 +3,7 @@
 #include "server/http/form.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,8 @@ class Router {
 public:
     void add(std::string path, Handler handler, RouteWork work = RouteWork::MayWait);
     bool knows(std::string_view path) const;
-    bool isQuickRead(std::string_view path) const;
+    // How the route of a path may be run; none for an unknown path.
+    std::optional<RouteWork> workOf(std::string_view path) const;
     // Index of a path among the routes, for per-route metrics; size() for an unknown path.
     std::size_t indexOf(std::string_view path) const;
     std::size_t size() const { return paths_.size(); }
