@@ -34,9 +34,21 @@ int waitBriefly(void*, int attempt) {
     return 1;
 }
 
+// SQLite counts every allocation under one process-wide mutex unless told not to; with reads on every
+// I/O thread that mutex was the busiest lock of a login. It can be set only before the library starts.
+void configureLibraryOnce() {
+    static const bool configured = [] {
+        int rc = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        if (rc != SQLITE_OK) spdlog::debug("SQLite was started before it could be configured ({})", rc);
+        return rc == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
 class SqliteConnection {
 public:
     explicit SqliteConnection(const std::string& path) {
+        configureLibraryOnce();
         int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
             std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -72,7 +84,7 @@ public:
     void runPrepared(std::string_view sql) { step(sql, {}, nullptr); }
 
     sqlite3_stmt* prepare(std::string_view sql) {
-        auto found = statements_.find(std::string(sql));
+        auto found = statements_.find(sql);
         if (found != statements_.end()) return found->second;
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
@@ -397,7 +409,7 @@ struct SqliteDatabase::Impl {
             // Another process may hold the write lock; the busy timeout waits for it.
             for (int attempt = 1;; ++attempt) {
                 try {
-                    connection.run("BEGIN IMMEDIATE");
+                    connection.runPrepared("BEGIN IMMEDIATE");
                     break;
                 } catch (const TransactionConflict&) {
                     if (attempt == 20) throw;
@@ -479,11 +491,11 @@ void SqliteDatabase::transact(const std::function<void(Transaction&)>& work) { i
 
 void SqliteDatabase::read(const std::function<void(Transaction&)>& work) {
     auto lease = impl_->pool.acquire();
-    lease->run("BEGIN");
+    lease->runPrepared("BEGIN");
     try {
         SqliteTransaction tx(*lease);
         work(tx);
-        lease->run("COMMIT");
+        lease->runPrepared("COMMIT");
     } catch (...) {
         try {
             lease->run("ROLLBACK");
