@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <malloc.h>
 #include <pthread.h>
 #include <atomic>
 #include <csignal>
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     // Every thread is started after the mask, so none of them takes the signal itself.
+
+    // glibc gives the free top of a thread's heap back to the kernel once it passes 128 KiB. The SQLite
+    // writer's groups crossed that line over a thousand times a second, and each give-back made every
+    // core flush its address map (a TLB shootdown), slowing all threads. A 1 MiB margin ends it.
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 
     // Log lines go through a queue so that writing them never holds a request up.
     spdlog::init_thread_pool(65536, 1);
