@@ -59,9 +59,8 @@ struct Service::Impl {
         options.rateLimitPerSecond = config.rateLimitPerSecond;
         options.rateLimitBurst = config.rateLimitBurst;
         server = std::make_unique<HttpsServer>(router, options);
-        server->metrics().addCounter("kovalt_transaction_retries_total",
-                                     "Transactions run again after losing a serialization race.",
-                                     [db = database.get()] { return db->conflictRetries(); });
+        for (StorageCounter& counter : database->counters())
+            server->metrics().addCounter(std::move(counter.name), std::move(counter.help), std::move(counter.read));
         port = server->bind(config.listenHost, config.listenPort);
         if (config.metricsPort >= 0) metricsPort = server->bindMetrics(config.metricsHost, config.metricsPort);
     }

@@ -277,6 +277,9 @@ void PostgresDatabase::run(const char* begin, const std::function<void(Transacti
     }
 }
 
-std::uint64_t PostgresDatabase::conflictRetries() const { return impl_->retries.load(std::memory_order_relaxed); }
+std::vector<StorageCounter> PostgresDatabase::counters() const {
+    return {{"kovalt_transaction_retries_total", "Transactions run again after losing a serialization race.",
+             [impl = impl_.get()] { return impl->retries.load(std::memory_order_relaxed); }}};
+}
 
 }  // namespace kovalt::server

@@ -17,7 +17,8 @@ public:
     SqlDialect dialect() const override { return SqlDialect::Postgres; }
     void transact(const std::function<void(Transaction&)>& work) override;
     void read(const std::function<void(Transaction&)>& work) override;
-    std::uint64_t conflictRetries() const override;
+    // Transactions run again after losing a serialization race.
+    std::vector<StorageCounter> counters() const override;
 
 private:
     void run(const char* begin, const std::function<void(Transaction&)>& work);

@@ -363,6 +363,7 @@ struct SqliteDatabase::Impl {
             // SQLite's busy wait.
             std::lock_guard checkpointing(checkpointMutex);
             writerConnection->run("PRAGMA wal_checkpoint(RESTART)");
+            totals.forcedRestarts.fetch_add(1, std::memory_order_relaxed);
         } catch (const StorageError& busy) {
             // Another process holds the database: the restart is tried after the next group.
             spdlog::debug("log restart postponed: {}", busy.what());
@@ -384,7 +385,13 @@ struct SqliteDatabase::Impl {
             for (Unit* unit : batch) anyCommitted = anyCommitted || !unit->error;
             if (anyCommitted) {
                 try {
+                    auto started = std::chrono::steady_clock::now();
                     log.flush();
+                    auto took = std::chrono::steady_clock::now() - started;
+                    totals.flushes.fetch_add(1, std::memory_order_relaxed);
+                    totals.flushMicroseconds.fetch_add(
+                        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()),
+                        std::memory_order_relaxed);
                 } catch (...) {
                     for (Unit* unit : batch)
                         if (!unit->error) unit->error = std::current_exception();
@@ -405,6 +412,8 @@ struct SqliteDatabase::Impl {
 
     void runGroup(const std::vector<Unit*>& group) {
         SqliteConnection& connection = *writerConnection;
+        totals.groups.fetch_add(1, std::memory_order_relaxed);
+        totals.writes.fetch_add(group.size(), std::memory_order_relaxed);
         try {
             // Another process may hold the write lock; the busy timeout waits for it.
             for (int attempt = 1;; ++attempt) {
@@ -476,6 +485,13 @@ struct SqliteDatabase::Impl {
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
     bool writerStopped = false;
+    struct Totals {
+        std::atomic<std::uint64_t> writes{0};
+        std::atomic<std::uint64_t> groups{0};
+        std::atomic<std::uint64_t> flushes{0};
+        std::atomic<std::uint64_t> flushMicroseconds{0};
+        std::atomic<std::uint64_t> forcedRestarts{0};
+    } totals;
     std::thread writer;
     std::thread syncer;
     std::thread checkpointer;
@@ -488,6 +504,23 @@ SqliteDatabase::SqliteDatabase(std::string path, std::size_t connections, Sqlite
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::transact(const std::function<void(Transaction&)>& work) { impl_->submit(work); }
+
+std::vector<StorageCounter> SqliteDatabase::counters() const {
+    auto reader = [](const std::atomic<std::uint64_t>& total) {
+        return [&total] { return total.load(std::memory_order_relaxed); };
+    };
+    const auto& totals = impl_->totals;
+    return {
+        {"kovalt_sqlite_writes_total", "Units of write work the writer ran.", reader(totals.writes)},
+        {"kovalt_sqlite_write_groups_total", "Groups of writes committed together.", reader(totals.groups)},
+        {"kovalt_sqlite_log_flushes_total", "Flushes of the write-ahead log to disk.", reader(totals.flushes)},
+        {"kovalt_sqlite_log_flush_microseconds_total", "Time spent flushing the write-ahead log.",
+         reader(totals.flushMicroseconds)},
+        {"kovalt_sqlite_log_forced_restarts_total",
+         "Times the log reached its limit and was started over by force, holding writes meanwhile.",
+         reader(totals.forcedRestarts)},
+    };
+}
 
 void SqliteDatabase::read(const std::function<void(Transaction&)>& work) {
     auto lease = impl_->pool.acquire();

@@ -225,6 +225,29 @@ TEST_P(AccountHandlers, MetricsCountRequestsByPathAndStatus) {
     EXPECT_EQ(metrics.body.find(player.key), std::string::npos);
 }
 
+// The value of an unlabelled counter on the metrics page; -1 when it is not there.
+std::int64_t counterValue(const std::string& page, const std::string& name) {
+    std::size_t at = page.find("\n" + name + " ");
+    return at == std::string::npos ? -1 : std::stoll(page.substr(at + name.size() + 2));
+}
+
+TEST_P(AccountHandlers, MetricsShowWhatTheStorageDid) {
+    std::string before = server().getMetrics().body;
+    server().createPlayer("Stored");  // one write
+    std::string after = server().getMetrics().body;
+    auto grew = [&](const std::string& name) { return counterValue(after, name) - counterValue(before, name); };
+    if (GetParam() == Backend::Sqlite) {
+        EXPECT_EQ(grew("kovalt_sqlite_writes_total"), 1);
+        EXPECT_EQ(grew("kovalt_sqlite_write_groups_total"), 1);
+        EXPECT_EQ(grew("kovalt_sqlite_log_flushes_total"), 1);  // answered once on disk
+        EXPECT_EQ(counterValue(after, "kovalt_sqlite_log_forced_restarts_total"), 0);
+        EXPECT_EQ(counterValue(after, "kovalt_transaction_retries_total"), -1);
+    } else {
+        EXPECT_EQ(counterValue(after, "kovalt_transaction_retries_total"), 0);
+        EXPECT_EQ(counterValue(after, "kovalt_sqlite_writes_total"), -1);
+    }
+}
+
 TEST_P(AccountHandlers, RequestLogLinesNamePathStatusAndDurationButNoSecret) {
     std::ostringstream captured;
     auto previous = spdlog::default_logger();
