@@ -101,7 +101,10 @@ TEST_P(TrainingHandlers, RowsNoGameCouldLogAreRefusedWhole) {
     EXPECT_EQ(record(player, row(1, 4, 4, "500", t), "not-hex-log!").status, 400);
     EXPECT_EQ(record(player, row(1, 4, 4, "500", t), "devicelog0001", "2").status, 400);
     std::string many;
-    for (int i = 1; i <= 201; ++i) many += (i > 1 ? ";" : "") + row(i, 4, 4, "500", t);
+    for (int i = 1; i <= 201; ++i) {
+        if (i > 1) many += ';';
+        many += row(i, 4, 4, "500", t);
+    }
     EXPECT_EQ(record(player, many).status, 400);
     EXPECT_EQ(summary(player, "")["total"], 0) << "nothing of a refused batch is kept";
     Player wrongKey = player;
