@@ -33,8 +33,8 @@ public:
     SqlDialect dialect() const override { return SqlDialect::Sqlite; }
     void transact(const std::function<void(Transaction&)>& work) override;
     void read(const std::function<void(Transaction&)>& work) override;
-    // What the writer did: units, groups, log flushes and their time, forced log restarts. The flush time
-    // a flush is what a full-durability write waits for.
+    // What the writer did: units, groups, log flushes and their time, forced log restarts. The time over
+    // the flushes is what a full-durability write waits for the disk.
     std::vector<StorageCounter> counters() const override;
 
 private:
