@@ -175,6 +175,7 @@ asio::awaitable<void> exchange(Stream& stream, beast::tcp_stream& transport, bea
         request.body = std::move(message.body());
         request.clientAddress =
             trustedPeer ? clientFromForwardedFor(client, message["X-Forwarded-For"], setup.proxies) : client;
+        request.received = started;
         unsigned version = message.version();
         bool keepAlive = message.keep_alive();
         handle.busy = true;

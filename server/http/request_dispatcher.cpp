@@ -38,7 +38,8 @@ std::size_t RequestDispatcher::metricsIndex(const std::string& path) const {
 }
 
 Reply RequestDispatcher::answer(const IncomingRequest& request) {
-    auto started = std::chrono::steady_clock::now();
+    auto started = request.received == std::chrono::steady_clock::time_point{} ? std::chrono::steady_clock::now()
+                                                                               : request.received;
     Reply reply;
     if (!limiter_.allow(request.clientAddress, wallMs()))
         reply = Reply::withStatus(429, "too many requests");

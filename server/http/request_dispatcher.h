@@ -4,6 +4,7 @@
 #include "server/http/rate_limiter.h"
 #include "server/http/router.h"
 
+#include <chrono>
 #include <string>
 
 namespace kovalt::server {
@@ -14,6 +15,9 @@ struct IncomingRequest {
     std::string path;
     std::string body;
     std::string clientAddress;
+    // When its first bytes came in; the duration counted runs from here, so a wait for a handler
+    // thread is part of it. Unset: from the dispatcher on.
+    std::chrono::steady_clock::time_point received{};
 };
 
 // What the game's port answers: POSTs go to the router, GET /health is answered here. Counts every

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <future>
@@ -85,6 +86,7 @@ public:
     std::string certificate() const { return (directory_ / "localhost.crt").string(); }
     Gate& gate() { return *gate_; }
     std::size_t queuedRequests() const { return server_->queuedRequests(); }
+    std::string metrics() const { return server_->metrics().render(); }
 
 private:
     std::shared_ptr<Gate> gate_;
@@ -363,6 +365,32 @@ TEST(HttpsServer, QuickReadsSkipTheHandlerQueueOnlyWhereTheyAreAnsweredInline) {
         served.gate().release();
         EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
     }
+}
+
+// A request's counted duration starts when it came in, so its wait for a handler thread is part of it.
+TEST(HttpsServer, ARequestsDurationIncludesItsWaitForAHandler) {
+    HttpsOptions options;
+    options.threads = 1;
+    ServedRouter served(options);
+    RawConnection running(served), waiting(served);
+    running.send(post("/Slow", ""));
+    served.gate().awaitWaiting(1);
+    waiting.send(post("/Echo", "say=hi"));
+    while (served.queuedRequests() < 1) std::this_thread::yield();
+    auto queuedAt = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    served.gate().release();
+    EXPECT_EQ(bodyOf(waiting.read()), "hi");
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - queuedAt).count();
+    EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
+
+    std::string page = served.metrics();
+    const std::string sum = "kovalt_request_duration_seconds_sum{path=\"/Echo\"} ";
+    std::size_t at = page.find(sum);
+    ASSERT_NE(at, std::string::npos);
+    double counted = std::stod(page.substr(at + sum.size()));
+    EXPECT_GE(counted, 0.05);  // the handler itself takes microseconds
+    EXPECT_LE(counted, waited + 1.0);
 }
 
 TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted) {
