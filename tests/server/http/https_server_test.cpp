@@ -375,13 +375,14 @@ TEST(HttpsServer, ARequestsDurationIncludesItsWaitForAHandler) {
     RawConnection running(served), waiting(served);
     running.send(post("/Slow", ""));
     served.gate().awaitWaiting(1);
+    auto sentAt = std::chrono::steady_clock::now();
     waiting.send(post("/Echo", "say=hi"));
     while (served.queuedRequests() < 1) std::this_thread::yield();
-    auto queuedAt = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     served.gate().release();
     EXPECT_EQ(bodyOf(waiting.read()), "hi");
-    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - queuedAt).count();
+    // Counted from its arrival to its answer: within the time since it was sent.
+    double sinceSent = std::chrono::duration<double>(std::chrono::steady_clock::now() - sentAt).count();
     EXPECT_EQ(statusLine(running.read()), "HTTP/1.1 200 OK");
 
     std::string page = served.metrics();
@@ -390,7 +391,7 @@ TEST(HttpsServer, ARequestsDurationIncludesItsWaitForAHandler) {
     ASSERT_NE(at, std::string::npos);
     double counted = std::stod(page.substr(at + sum.size()));
     EXPECT_GE(counted, 0.05);  // the handler itself takes microseconds
-    EXPECT_LE(counted, waited + 1.0);
+    EXPECT_LE(counted, sinceSent);
 }
 
 TEST(HttpsServer, TheClientAddressComesFromAProxyOnlyWhenItIsTrusted) {
