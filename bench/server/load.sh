@@ -109,7 +109,7 @@ for name in "${names[@]}"; do
 done
 # Half the peak rate: each connection sends one request every 2 x connections / peak seconds.
 for name in "${names[@]}"; do
-  pace=$(awk -v c="$connections" -v r="${rps[$name]}" 'BEGIN { d = 2000 * c / r; printf "%d", (d < 1 ? 1 : d) }')
+  pace=$(awk -v c="$connections" -v r="${rps[$name]}" 'BEGIN { printf "%.3f", 2000 * c / r }')
   run "$name.half" "${urls[$name]}" "${scripts[$name]}" "$pace"
 done
 

@@ -209,6 +209,7 @@ struct SqliteDatabase::Impl {
           writerConnection(writerOf(std::make_unique<SqliteConnection>(path), logRestartBytes, this)),
           checkpointConnection(std::make_unique<SqliteConnection>(path)),
           log(path + "-wal"),
+          databaseFile(path),
           writer([this] { writeLoop(); }),
           syncer([this] { syncLoop(); }),
           checkpointer([this] { checkpointLoop(); }) {}
@@ -246,10 +247,13 @@ struct SqliteDatabase::Impl {
     // and frequent: a checkpoint of a large log floods the disk and stalls the writer's log writes.
     // A round comes every 20 ms, at once when the writer asks for one, and one after another while
     // the log is long and not yet all copied, so that the writer's wait in keepLogShort is short.
+    // SQLite flushes the database file only in a round that copies the whole log, which under writes
+    // comes only while the writer waits: left to then, the flush of every page copied since the last
+    // restart made most of that wait. Each round flushes what it copied instead.
     void checkpointLoop() {
         std::unique_lock lock(mutex);
         for (;;) {
-            if (!logIsLong || logCopied || lastRoundBusy)
+            if (!logIsLong || logCopied || lastRoundBusy || restartTryWaits)
                 stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping || checkpointWanted; });
             if (stopping) return;
             checkpointWanted = false;
@@ -266,12 +270,22 @@ struct SqliteDatabase::Impl {
                 // A busy checkpoint (another process's) is simply done at the next turn, not at once.
                 busy = true;
             }
+            if (!busy) flushDatabaseFile();
             lock.lock();
             lastRoundBusy = busy;
             ++checkpointRounds;
             checkpointRunning = false;
             logCopied = wholeLog;
             checkpointDone.notify_all();
+        }
+    }
+
+    // Only spares the restart's wait: the round that lets the log start over flushes the file again.
+    void flushDatabaseFile() {
+        try {
+            databaseFile.flush();
+        } catch (const StorageError& failed) {
+            spdlog::warn("after a checkpoint: {}", failed.what());
         }
     }
 
@@ -331,6 +345,8 @@ struct SqliteDatabase::Impl {
     // from the log. So once the log passes half its limit, the writer, between two groups,
     // waits a few milliseconds for a checkpoint round to copy the last group; its next group then
     // starts the log over, unless a reader was still on it, and the writer tries again a little later.
+    // A round already under way copies only up to where it began, so the writer goes on until it ends
+    // and then waits for one round, not for the rest of that one and another.
     // Only a log that reaches its limit anyway is restarted by force, which waits for the database
     // file's flush, however long the disk takes.
     void keepLogShort() {
@@ -338,6 +354,11 @@ struct SqliteDatabase::Impl {
         if (bytes >= logRestartBytes) {
             restartLog();
         } else if (bytes >= nextRestartTry) {
+            {
+                std::lock_guard lock(mutex);
+                restartTryWaits = checkpointRunning;  // the thread holds its next round for the try
+                if (restartTryWaits) return;
+            }
             nextRestartTry = bytes + logRestartBytes / 16;
             waitForWholeLogCopied(std::chrono::milliseconds(8));
         }
@@ -469,6 +490,7 @@ struct SqliteDatabase::Impl {
     std::unique_ptr<SqliteConnection> writerConnection;
     std::unique_ptr<SqliteConnection> checkpointConnection;
     FileSync log;
+    FileSync databaseFile;
     std::mutex mutex;
     std::mutex checkpointMutex;  // one checkpoint at a time: the thread's small ones or the writer's restart
     std::condition_variable queued;
@@ -481,6 +503,7 @@ struct SqliteDatabase::Impl {
     std::atomic<bool> logIsLong{false};
     bool logCopied = false;  // the last round copied every frame of the log
     bool lastRoundBusy = false;
+    bool restartTryWaits = false;  // the writer tries to start the log over once the running round ends
     std::deque<Unit*> queue;
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;

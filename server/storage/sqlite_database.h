@@ -23,8 +23,9 @@ enum class SqliteSync { Full, Normal };
 class SqliteDatabase final : public Database {
 public:
     // Past logRestartBytes the writer starts the log over between two groups, so it stays bounded
-    // under writes without a pause.
-    static constexpr std::uint64_t DEFAULT_LOG_RESTART_BYTES = 64ull * 1024 * 1024;
+    // under writes without a pause. Each start pauses the writes for a moment, so the log is let grow
+    // well past what a checkpoint round copies.
+    static constexpr std::uint64_t DEFAULT_LOG_RESTART_BYTES = 160ull * 1024 * 1024;
 
     SqliteDatabase(std::string path, std::size_t connections, SqliteSync sync = SqliteSync::Full,
                    std::uint64_t logRestartBytes = DEFAULT_LOG_RESTART_BYTES);
