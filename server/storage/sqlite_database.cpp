@@ -261,16 +261,19 @@ struct SqliteDatabase::Impl {
             lock.unlock();
             bool wholeLog = false;
             bool busy = false;
+            bool copiedAny = false;
             try {
                 std::lock_guard checkpointing(checkpointMutex);
                 SqlRows result = checkpointConnection->step("PRAGMA wal_checkpoint(PASSIVE)", {}, nullptr);
                 // (busy, frames in the log, frames copied): every frame copied and the file flushed.
                 wholeLog = result.at(0).integer(0) == 0 && result.at(0).integer(1) == result.at(0).integer(2);
+                copiedAny = result.at(0).integer(2) != framesCopied;  // also when the log started over
+                framesCopied = result.at(0).integer(2);
             } catch (const StorageError&) {
                 // A busy checkpoint (another process's) is simply done at the next turn, not at once.
                 busy = true;
             }
-            if (!busy) flushDatabaseFile();
+            if (copiedAny) flushDatabaseFile();
             lock.lock();
             lastRoundBusy = busy;
             ++checkpointRounds;
@@ -503,7 +506,8 @@ struct SqliteDatabase::Impl {
     std::atomic<bool> logIsLong{false};
     bool logCopied = false;  // the last round copied every frame of the log
     bool lastRoundBusy = false;
-    bool restartTryWaits = false;  // the writer tries to start the log over once the running round ends
+    std::int64_t framesCopied = 0;  // the checkpoint thread's own: the log's frames copied after its last round
+    bool restartTryWaits = false;   // the writer tries to start the log over once the running round ends
     std::deque<Unit*> queue;
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
