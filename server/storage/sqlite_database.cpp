@@ -345,7 +345,7 @@ struct SqliteDatabase::Impl {
     // The checkpoint thread copies the log into the database file, but under writes without a pause the
     // log never empties, so it never starts over and grows without bound. SQLite starts it over by
     // itself at a write that begins once every frame is copied and flushed and no reader still reads
-    // from the log. So once the log passes half its limit, the writer, between two groups,
+    // from the log. So once the log passes three quarters of its limit, the writer, between two groups,
     // waits a few milliseconds for a checkpoint round to copy the last group; its next group then
     // starts the log over, unless a reader was still on it, and the writer tries again a little later.
     // A round already under way copies only up to where it began, so the writer goes on until it ends
@@ -485,8 +485,8 @@ struct SqliteDatabase::Impl {
     std::uint64_t logBytes(int frames) const {
         return static_cast<std::uint64_t>(frames) * (pageBytes + WAL_FRAME_HEADER);
     }
-    // Each try pauses the writer, so the log is left to grow to half its limit first.
-    std::uint64_t firstRestartTry() const { return logRestartBytes / 2; }
+    // Each try pauses the writer, so the log is left to grow to three quarters of its limit first.
+    std::uint64_t firstRestartTry() const { return logRestartBytes / 4 * 3; }
     std::uint64_t nextRestartTry = firstRestartTry();  // the writer's own
     const bool flushBeforeAnswer;
     ConnectionPool<SqliteConnection> pool;
