@@ -364,6 +364,10 @@ struct SqliteDatabase::Impl {
             }
             nextRestartTry = bytes + logRestartBytes / 16;
             waitForWholeLogCopied(std::chrono::milliseconds(8));
+        } else if (restartTryWaits) {
+            // The log started over before the try (by force, or on its own): nothing to wait for.
+            std::lock_guard lock(mutex);
+            restartTryWaits = false;
         }
     }
 
@@ -507,7 +511,8 @@ struct SqliteDatabase::Impl {
     bool logCopied = false;  // the last round copied every frame of the log
     bool lastRoundBusy = false;
     std::int64_t framesCopied = 0;  // the checkpoint thread's own: the log's frames copied after its last round
-    bool restartTryWaits = false;   // the writer tries to start the log over once the running round ends
+    // The writer tries to start the log over once the running round ends; set by the writer alone.
+    bool restartTryWaits = false;
     std::deque<Unit*> queue;
     std::vector<Unit*> flushing;  // committed, waiting for the log flush
     bool stopping = false;
