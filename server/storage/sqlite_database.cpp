@@ -245,7 +245,7 @@ struct SqliteDatabase::Impl {
     // Checkpoints copy the log into the database file; done by the writer they would stall every
     // request of a group, so a thread of its own does them without blocking writers or readers. Small
     // and frequent: a checkpoint of a large log floods the disk and stalls the writer's log writes.
-    // A round comes every 20 ms, at once when the writer asks for one, and one after another while
+    // A round comes every 10 ms, at once when the writer asks for one, and one after another while
     // the log is long and not yet all copied, so that the writer's wait in keepLogShort is short.
     // SQLite flushes the database file only in a round that copies the whole log, which under writes
     // comes only while the writer waits: left to then, the flush of every page copied since the last
@@ -254,7 +254,7 @@ struct SqliteDatabase::Impl {
         std::unique_lock lock(mutex);
         for (;;) {
             if (!logIsLong || logCopied || lastRoundBusy || restartTryWaits)
-                stopped.wait_for(lock, std::chrono::milliseconds(20), [&] { return stopping || checkpointWanted; });
+                stopped.wait_for(lock, std::chrono::milliseconds(10), [&] { return stopping || checkpointWanted; });
             if (stopping) return;
             checkpointWanted = false;
             checkpointRunning = true;
