@@ -284,11 +284,15 @@ struct SqliteDatabase::Impl {
     }
 
     // Only spares the restart's wait: the round that lets the log start over flushes the file again.
+    // A failure is told once until a flush works again, not a hundred times a second.
     void flushDatabaseFile() {
         try {
             databaseFile.flush();
+            if (databaseFlushFails) spdlog::info("the database file flushes again after checkpoints");
+            databaseFlushFails = false;
         } catch (const StorageError& failed) {
-            spdlog::warn("after a checkpoint: {}", failed.what());
+            if (!databaseFlushFails) spdlog::warn("after a checkpoint: {}", failed.what());
+            databaseFlushFails = true;
         }
     }
 
@@ -510,7 +514,8 @@ struct SqliteDatabase::Impl {
     std::atomic<bool> logIsLong{false};
     bool logCopied = false;  // the last round copied every frame of the log
     bool lastRoundBusy = false;
-    std::int64_t framesCopied = 0;  // the checkpoint thread's own: the log's frames copied after its last round
+    std::int64_t framesCopied = 0;    // the checkpoint thread's own: the log's frames copied after its last round
+    bool databaseFlushFails = false;  // the checkpoint thread's own
     // The writer tries to start the log over once the running round ends; set by the writer alone.
     bool restartTryWaits = false;
     std::deque<Unit*> queue;
