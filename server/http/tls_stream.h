@@ -9,7 +9,9 @@
 #include <boost/beast/core/tcp_stream.hpp>
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace kovalt::server {
 
@@ -45,11 +47,12 @@ public:
 
     template <typename ConstBuffers, typename Token>
     auto async_write_some(const ConstBuffers& buffers, Token&& token) {
-        // Everything given is encrypted at once and sent in one write: a reply's header and body are two
-        // buffers, and one record each in one segment beats one segment each.
-        return run(
-            [buffers, written = std::size_t{0}](TlsStream& self) mutable { return self.writeStep(buffers, written); },
-            std::forward<Token>(token));
+        // Everything given goes into one TLS record where it fits, sent in one write. Beast hands a reply
+        // over as a buffer for each header line and one for the body; a record for each would cost an
+        // encryption and 22 bytes on the wire apiece.
+        return run([contiguous = contiguousCopy(buffers),
+                    written = std::size_t{0}](TlsStream& self) mutable { return self.writeStep(contiguous, written); },
+                   std::forward<Token>(token));
     }
 
 private:
@@ -63,21 +66,29 @@ private:
     Step handshakeStep();
     Step readStep(boost::asio::mutable_buffer into);
     Step writeStep(boost::asio::const_buffer from, std::size_t& written);
+    // One buffer holding the sequence's bytes: its own when it is one buffer already, else a copy. The
+    // same bytes at the same address on every step, as OpenSSL asks of a write it has to retry.
+    struct Contiguous {
+        boost::asio::const_buffer bytes;
+        std::vector<char> copy;  // its storage keeps its address when the operation moves
+    };
     template <typename ConstBuffers>
-    Step writeStep(const ConstBuffers& buffers, std::size_t& written) {
-        std::size_t skip = written;  // bytes of the sequence an earlier step took
-        for (auto it = boost::asio::buffer_sequence_begin(buffers); it != boost::asio::buffer_sequence_end(buffers);
-             ++it) {
-            boost::asio::const_buffer buffer(*it);
-            if (skip >= buffer.size()) {
-                skip -= buffer.size();
-                continue;
-            }
-            Step step = writeStep(buffer + skip, written);
-            skip = 0;
-            if (step.outcome != Step::Outcome::Done) return step;
+    static Contiguous contiguousCopy(const ConstBuffers& buffers) {
+        Contiguous out;
+        auto begin = boost::asio::buffer_sequence_begin(buffers);
+        auto end = boost::asio::buffer_sequence_end(buffers);
+        if (begin != end && std::next(begin) == end) {
+            out.bytes = boost::asio::const_buffer(*begin);
+            return out;
         }
-        return Step{Step::Outcome::Done, written, {}};
+        out.copy.resize(boost::asio::buffer_size(buffers));
+        boost::asio::buffer_copy(boost::asio::buffer(out.copy), buffers);
+        return out;
+    }
+    Step writeStep(Contiguous& from, std::size_t& written) {
+        if (!from.copy.empty()) from.bytes = boost::asio::buffer(from.copy);
+        if (written == from.bytes.size()) return Step{Step::Outcome::Done, written, {}};
+        return writeStep(from.bytes + written, written);
     }
     // What OpenSSL's last call asks for, from its result.
     Step outcomeOf(int result);

@@ -112,6 +112,8 @@ public:
         timeval limit{10, 0};
         setsockopt(stream_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         SSL_set_tlsext_host_name(stream_.native_handle(), "localhost");
+        SSL_set_msg_callback(stream_.native_handle(), countRecord);
+        SSL_set_msg_callback_arg(stream_.native_handle(), &applicationRecords_);
         stream_.handshake(ssl::stream_base::client);
     }
 
@@ -137,8 +139,16 @@ public:
         }
     }
     bool closed() const { return closed_; }
+    // TLS 1.3 records of application data received so far.
+    int applicationRecords() const { return applicationRecords_; }
 
 private:
+    static void countRecord(int sent, int, int contentType, const void* bytes, std::size_t length, SSL*, void* count) {
+        if (!sent && contentType == SSL3_RT_INNER_CONTENT_TYPE && length == 1 &&
+            *static_cast<const unsigned char*>(bytes) == SSL3_RT_APPLICATION_DATA)
+            ++*static_cast<int*>(count);
+    }
+
     int countReplies() const {
         int count = 0;
         std::size_t at = 0;
@@ -159,6 +169,7 @@ private:
     ssl::stream<tcp::socket> stream_;
     std::string received_;
     bool closed_ = false;
+    int applicationRecords_ = 0;
 };
 
 std::string post(const std::string& path, const std::string& body, const std::string& extraHeaders = {}) {
@@ -243,6 +254,18 @@ TEST(HttpsServer, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
     EXPECT_LT(two, three);
     EXPECT_LT(three, ok);
     EXPECT_FALSE(connection.closed());
+}
+
+TEST(HttpsServer, AReplyUnderARecordsSizeTravelsInOneRecord) {
+    ServedRouter served({});
+    RawConnection connection(served);
+    connection.send("GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_EQ(statusLine(connection.read()), "HTTP/1.1 200 OK");
+    EXPECT_EQ(connection.applicationRecords(), 1);
+    std::string words = std::string(12 * 1024, 'w');
+    connection.send(post("/Echo", "say=" + words));
+    EXPECT_NE(connection.read(2).find("\r\n\r\n" + words), std::string::npos);
+    EXPECT_EQ(connection.applicationRecords(), 2);
 }
 
 TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp) {
