@@ -8,6 +8,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -66,8 +67,10 @@ private:
     Step handshakeStep();
     Step readStep(boost::asio::mutable_buffer into);
     Step writeStep(boost::asio::const_buffer from, std::size_t& written);
-    // One buffer holding the sequence's bytes: its own when it is one buffer already, else a copy. The
+    // One buffer holding the sequence's bytes: its own when it is one buffer already, else a copy of at
+    // most COPY_LIMIT bytes (a write may take less than it is given; the caller sends the rest). The
     // same bytes at the same address on every step, as OpenSSL asks of a write it has to retry.
+    static constexpr std::size_t COPY_LIMIT = 64 * 1024;
     struct Contiguous {
         boost::asio::const_buffer bytes;
         std::vector<char> copy;  // its storage keeps its address when the operation moves
@@ -81,7 +84,7 @@ private:
             out.bytes = boost::asio::const_buffer(*begin);
             return out;
         }
-        out.copy.resize(boost::asio::buffer_size(buffers));
+        out.copy.resize(std::min(boost::asio::buffer_size(buffers), COPY_LIMIT));
         boost::asio::buffer_copy(boost::asio::buffer(out.copy), buffers);
         return out;
     }

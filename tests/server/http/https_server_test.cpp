@@ -50,11 +50,19 @@ struct Gate {
     }
 };
 
+// Far larger than a TLS record and than what the stream copies for one write.
+std::string bigReply() {
+    std::string text;
+    for (int i = 0; text.size() < 300 * 1024; ++i) text += std::to_string(i) + " ";
+    return text;
+}
+
 class ServedRouter {
 public:
     explicit ServedRouter(const HttpsOptions& base, std::shared_ptr<Gate> gate = std::make_shared<Gate>())
         : gate_(std::move(gate)) {
         router_.add("/Echo", [](const Request& request) { return Reply::text(request.form.text("say")); });
+        router_.add("/Big", [](const Request&) { return Reply::text(bigReply()); });
         router_.add("/Who", [](const Request& request) { return Reply::text(std::string(request.remoteAddress)); });
         router_.add("/Slow", [gate = gate_](const Request&) {
             gate->pass();
@@ -256,7 +264,7 @@ TEST(HttpsServer, PipelinedRequestsAreAnsweredInOrderOnOneConnection) {
     EXPECT_FALSE(connection.closed());
 }
 
-TEST(HttpsServer, AReplyUnderARecordsSizeTravelsInOneRecord) {
+TEST(HttpsServer, AReplyUnderARecordsSizeTravelsInOneRecordAndALargeOneWhole) {
     ServedRouter served({});
     RawConnection connection(served);
     connection.send("GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n");
@@ -266,6 +274,9 @@ TEST(HttpsServer, AReplyUnderARecordsSizeTravelsInOneRecord) {
     connection.send(post("/Echo", "say=" + words));
     EXPECT_NE(connection.read(2).find("\r\n\r\n" + words), std::string::npos);
     EXPECT_EQ(connection.applicationRecords(), 2);
+    // A reply over many records arrives whole and in order.
+    connection.send(post("/Big", ""));
+    EXPECT_NE(connection.read(3).find("\r\n\r\n" + bigReply()), std::string::npos);
 }
 
 TEST(HttpsServer, SlowHeadersAndIdleConnectionsAreClosedWithoutHoldingOthersUp) {
