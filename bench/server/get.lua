@@ -1,5 +1,2 @@
 -- A plain GET, paced like the other scripts when PACE_DELAY_MS is set.
-local pace = tonumber(os.getenv("PACE_DELAY_MS") or "")
-if pace then
-  function delay() return pace end
-end
+dofile(debug.getinfo(1, "S").source:sub(2):match("(.*/)") .. "pace.lua")
