@@ -71,7 +71,12 @@ private:
     // most COPY_LIMIT bytes (a write may take less than it is given; the caller sends the rest). The
     // same bytes at the same address on every step, as OpenSSL asks of a write it has to retry.
     static constexpr std::size_t COPY_LIMIT = 64 * 1024;
+    // Move-only: a copy's bytes would still point into the original's storage.
     struct Contiguous {
+        Contiguous() = default;
+        Contiguous(Contiguous&&) = default;
+        Contiguous(const Contiguous&) = delete;
+        Contiguous& operator=(const Contiguous&) = delete;
         boost::asio::const_buffer bytes;
         std::vector<char> copy;  // its storage keeps its address when the operation moves
     };
@@ -86,10 +91,10 @@ private:
         }
         out.copy.resize(std::min(boost::asio::buffer_size(buffers), COPY_LIMIT));
         boost::asio::buffer_copy(boost::asio::buffer(out.copy), buffers);
+        out.bytes = boost::asio::buffer(out.copy);
         return out;
     }
-    Step writeStep(Contiguous& from, std::size_t& written) {
-        if (!from.copy.empty()) from.bytes = boost::asio::buffer(from.copy);
+    Step writeStep(const Contiguous& from, std::size_t& written) {
         if (written == from.bytes.size()) return Step{Step::Outcome::Done, written, {}};
         return writeStep(from.bytes + written, written);
     }
